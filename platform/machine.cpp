@@ -1,0 +1,124 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr double kFrameInterval_s = 1.0 / 60;
+constexpr double kPumpInterval_s = 0.002;
+constexpr uint32_t kStepsPerPumpCheck = 64;
+constexpr double kIdle_s = 0.001;
+}  // namespace
+
+Machine::Machine(Backend& backend)
+    : backend_(backend),
+      screen_(*this),
+      text_(*this),
+      keyboard_(*this),
+      mouse_(*this),
+      speaker_(*this),
+      clock_(*this),
+      random_(this),
+      dos_(*this) {}
+
+Machine::~Machine() = default;
+
+void Machine::Step() {
+  // Reading the host clock on every pixel would cost more than the pixel.
+  if (++steps_since_pump_ >= kStepsPerPumpCheck) {
+    steps_since_pump_ = 0;
+    double now = Now();
+    if (now - last_pump_s_ >= kPumpInterval_s || now == last_pump_s_) PumpEvents();
+  }
+  keyboard_.DispatchTraps();
+}
+
+void Machine::Poll(bool changed) {
+  if (!changed) backend_.Idle(kIdle_s);
+  PumpEvents();
+  keyboard_.DispatchTraps();
+}
+
+void Machine::PumpEvents() {
+  last_pump_s_ = Now();
+  steps_since_pump_ = 0;
+  events_.clear();
+  backend_.PollEvents(events_);
+  for (const HostEvent& e : events_) {
+    switch (e.kind) {
+      case HostEvent::Kind::kKeyDown: keyboard_.TakeKey(e.key); break;
+      case HostEvent::Kind::kPointerMove:
+      case HostEvent::Kind::kButtonDown:
+      case HostEvent::Kind::kButtonUp: mouse_.TakeEvent(e); break;
+      case HostEvent::Kind::kQuit: throw HostAbort{"the window was closed"};
+      case HostEvent::Kind::kExpose: expose_ = true; break;
+    }
+  }
+  Present(false);
+}
+
+void Machine::Present(bool force) {
+  const Frame& frame = screen_.frame();
+  if (!force && !expose_ && frame.version() == presented_version_) return;
+  double now = Now();
+  if (!force && !expose_ && now - last_present_s_ < kFrameInterval_s) return;
+  backend_.Present(frame);
+  presented_version_ = frame.version();
+  last_present_s_ = now;
+  expose_ = false;
+}
+
+void Machine::WaitUntil(double until_s, const std::function<bool()>& done) {
+  for (;;) {
+    PumpEvents();
+    if (done && done()) return;
+    double now = Now();
+    if (now >= until_s) return;
+    backend_.Idle(std::min(until_s - now, 0.01));
+  }
+}
+
+RunResult Machine::Run(const std::function<void(Machine&)>& entry) {
+  RunResult result;
+  auto report = [&](const std::string& message) {
+    // The report must not be cut short by a trap or reach a program handler.
+    for (TrapKey k : {TrapKey::kF1, TrapKey::kF2, TrapKey::kF10}) keyboard_.DisarmTrap(k);
+    try {
+      text_.NewLine();
+      text_.Print(message);
+      Present(true);
+    } catch (...) {
+    }
+  };
+  try {
+    entry(*this);
+  } catch (const ProgramEnd& e) {
+    result.status = e.status;
+  } catch (const ProgramStart& s) {
+    result.outcome = RunResult::Outcome::kStarted;
+    result.started = s.path;
+  } catch (const ProgramStop& s) {
+    result.outcome = RunResult::Outcome::kStopped;
+    result.message = s.what;
+    result.status = 1;
+    report("Stop: " + s.what);
+  } catch (const BasicError& e) {
+    result.outcome = RunResult::Outcome::kError;
+    result.message = e.what();
+    result.status = 1;
+    report(e.what());
+  } catch (const HostAbort& a) {
+    result.outcome = RunResult::Outcome::kAborted;
+    result.message = a.why;
+    result.status = 1;
+  }
+  speaker_.Stop();
+  try {
+    Present(true);
+  } catch (...) {
+  }
+  return result;
+}
+
+}  // namespace platform

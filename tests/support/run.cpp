@@ -1,0 +1,66 @@
+#include "tests/support/run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace kzo_test {
+
+ScratchDir::ScratchDir() : old_(std::filesystem::current_path()) {
+  std::random_device rd;
+  path_ = std::filesystem::temp_directory_path() /
+          ("kzo-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(path_);
+  std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::current_path(old_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchDir::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+std::string ScratchDir::Read(const std::string& name) const {
+  std::ifstream in(path_ / name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool ScratchDir::Has(const std::string& name) const {
+  return std::filesystem::exists(path_ / name);
+}
+
+std::filesystem::path OutDir() {
+  const char* env = std::getenv("KZO_TEST_OUT");
+  std::filesystem::path dir = env ? env : std::filesystem::temp_directory_path() / "kzo-test-out";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string SaveFrame(const platform::Machine& machine, const std::string& tag) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "frame";
+  for (char& c : name)
+    if (c == '/') c = '_';
+  std::string path = (OutDir() / (name + "-" + tag + ".png")).string();
+  platform::SavePng(machine.screen().frame(), path);
+  return path;
+}
+
+platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&)) {
+  platform::RunResult r = machine.Run(entry);
+  if (::testing::Test::HasFailure()) {
+    ADD_FAILURE() << "frame saved as " << SaveFrame(machine, "end");
+  }
+  return r;
+}
+
+}  // namespace kzo_test

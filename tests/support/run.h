@@ -1,0 +1,36 @@
+// Running a program headless inside a test, in a scratch directory of its own.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+
+namespace kzo_test {
+
+// A fresh, empty current directory for the test; the old one comes back at the end.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::filesystem::path& path() const { return path_; }
+  // Write a file of bytes into it.
+  void Write(const std::string& name, const std::string& bytes) const;
+  std::string Read(const std::string& name) const;
+  bool Has(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_, old_;
+};
+
+// Where a failing test leaves its pictures: $KZO_TEST_OUT or the temporary directory.
+std::filesystem::path OutDir();
+
+// Save the frame as <OutDir>/<test name>-<tag>.png; returns the path.
+std::string SaveFrame(const platform::Machine& machine, const std::string& tag);
+
+// Run `entry` to its end; when the current test has failed by then, save the frame.
+platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&));
+
+}  // namespace kzo_test
