@@ -110,6 +110,10 @@ void HeadlessBackend::PollEvents(std::vector<HostEvent>& out) {
   while (!script_.actions_.empty()) {
     Script::Action& a = script_.actions_.front();
     if (a.condition && !head_condition_met_) {
+      // A condition can only come true once the program waits (virtual time moves);
+      // checking it on every pump of a drawing loop would cost more than the drawing.
+      if (now_s_ == condition_checked_s_) return;
+      condition_checked_s_ = now_s_;
       if (!a.condition()) return;
       head_condition_met_ = true;
       condition_met_s_ = now_s_;

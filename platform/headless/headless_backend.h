@@ -104,6 +104,7 @@ class HeadlessBackend : public Backend {
   double last_action_s_ = 0;
   bool head_condition_met_ = false;
   double condition_met_s_ = 0;
+  double condition_checked_s_ = -1;
   std::vector<SoundItem> sounds_;
   std::vector<std::vector<std::string>> children_;
   std::function<int(const std::vector<std::string>&)> on_child_;
