@@ -6,6 +6,7 @@ const char* ErrorText(ErrorCode code) {
   switch (code) {
     case ErrorCode::kIllegalFunctionCall: return "Illegal function call";
     case ErrorCode::kOverflow: return "Overflow";
+    case ErrorCode::kTypeMismatch: return "Type mismatch";
     case ErrorCode::kFileNotFound: return "File not found";
     case ErrorCode::kBadFileMode: return "Bad file mode";
     case ErrorCode::kFileAlreadyOpen: return "File already open";

@@ -10,6 +10,7 @@ namespace platform {
 enum class ErrorCode {
   kIllegalFunctionCall = 5,
   kOverflow = 6,
+  kTypeMismatch = 13,
   kFileNotFound = 53,
   kBadFileMode = 54,
   kFileAlreadyOpen = 55,

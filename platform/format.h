@@ -9,21 +9,29 @@
 
 namespace platform {
 
-// Nearest integer, halves to even (the conversion of a real to an integer).
+// Nearest integer, halves to even (the conversion of a real to an integer). Beyond the
+// int64 range the result saturates; NaN gives 0.
 int64_t RoundHalfEven(double value);
-// The integer part: rounds down.
+// The integer part: rounds down (saturating like RoundHalfEven).
 int64_t IntegerPart(double value);
-// Conversion to a 16-bit integer: nearest, halves to even; outside -32768..32767 throws
-// BasicError(kOverflow).
+// Conversion to a 16-bit integer: nearest, halves to even; outside -32768..32767 (or NaN)
+// throws BasicError(kOverflow).
 int16_t ToInt16(double value);
 
-// A number as text: a blank in front when it is not negative (" 7", "-3", " .5"); whole
-// numbers as plain digits, never in exponent form.
+// A number as text: a blank in front when it is not negative (" 7", "-3"). Whole numbers
+// below 1e16 as plain digits, never in exponent form; others as the old single-precision
+// print: seven significant digits, no zero before the point (" .5", "-.25", " 2.5E-08").
 std::string NumberText(double value);
-// Text as a number: leading blanks skipped, the longest numeric beginning read ("&H" starts
-// a hexadecimal number, "&HFFFF" is -1 as 16 bits); text that does not begin with one gives 0.
+// The digits of a whole number, "-" in front when negative, never in exponent form.
+std::string WholeNumberDigits(double whole);
+// Text as a number: leading blanks skipped, the longest numeric beginning read: a sign,
+// digits, a point and fraction, an exponent after E or D ("12abc" is 12, "1.5E2x" 150).
+// "&H" starts a hexadecimal number: up to FFFF the 16-bit pattern ("&HFFFF" is -1), up to
+// FFFFFFFF the 32-bit one. Text that does not begin with a number gives 0. A number beyond
+// the range of a double gives the largest double of its sign, never an error.
 double TextValue(std::string_view text);
-// True when the whole text (blanks at both ends aside) is one number; its value in `value`.
+// True when the whole text (blanks at both ends aside) is one number as TextValue reads it
+// (so "12abc", "1,2" and "" are not); its value in `value`.
 bool ParseWholeNumber(std::string_view text, double& value);
 
 // Letters a-z become A-Z, other characters unchanged.
@@ -49,10 +57,13 @@ class FormatItem {
 };
 
 // Formatted text: each run of "#" is a number field (right-aligned, rounded to a whole
-// number; too wide a number is printed whole after a "%"); a backslash, n blanks and a
-// backslash a text field n + 2 wide (cut or padded); "!" the first character of a text;
-// every other character stands for itself. The characters after a field are printed after
-// its item up to the next field or the end; the output stops where the items run out.
+// number with halves to even; too wide a number is printed whole after a "%"); a backslash, n
+// blanks and a backslash a text field n + 2 wide (cut or padded); "!" the first character of a
+// text; every other character stands for itself. The characters after a field are printed after its
+// item up to the next field or the end; the output stops where the items run out. More items than
+// fields use the format again from its start. A number for a text field or a text for a number
+// field throws BasicError(kTypeMismatch); items for a format without a field throw
+// BasicError(kIllegalFunctionCall).
 std::string FormatText(std::string_view format, std::initializer_list<FormatItem> items);
 
 }  // namespace platform
