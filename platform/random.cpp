@@ -8,12 +8,13 @@ namespace platform {
 
 void Random::Seed(double seed) {
   // The seed's high and low 16-bit halves of its upper word, folded into the middle 16 bits
-  // of the state, as the old runtime did; the low byte of the state stays.
+  // of the state, as the old runtime did. The low byte is the start state's, not the
+  // current one's, so a seed given again repeats its sequence wherever the generator stood.
   uint64_t bits;
   std::memcpy(&bits, &seed, sizeof bits);
   uint32_t hi = static_cast<uint32_t>(bits >> 32);
   uint32_t mixed = ((hi >> 16) ^ hi) & 0xFFFF;
-  state_ = (state_ & 0xFF) | (mixed << 8);
+  state_ = (kStartState & 0xFF) | (mixed << 8);
 }
 
 double Random::Next() {
