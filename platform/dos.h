@@ -2,8 +2,8 @@
 // starting programs. Every failure is a BasicError with the old message.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,68 +12,87 @@ namespace platform {
 
 class Machine;
 
+// An open file of the DOS services. Every one still open is closed when the program starts
+// another in its place, or on Dos::CloseAll.
+class DosFile {
+ public:
+  DosFile(const DosFile&) = delete;
+  DosFile& operator=(const DosFile&) = delete;
+  // Flush and close; closing a closed file does nothing.
+  virtual void Close() = 0;
+
+ protected:
+  explicit DosFile(Machine& machine);
+  virtual ~DosFile();
+  // Called by Close: the file is no longer one of the open ones.
+  void Forget();
+  Machine& machine_;
+
+ private:
+  friend class Dos;
+  bool listed_ = true;
+};
+
 // A file of fixed-length records, numbered from 1. Opening a missing file creates it empty.
-class RecordFile {
+class RecordFile : public DosFile {
  public:
   RecordFile(Machine& machine, std::string_view name, int record_length);
-  ~RecordFile();
-  RecordFile(const RecordFile&) = delete;
-  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile() override;
 
   // Whether this open created the file.
   bool created() const { return created_; }
   // Length / record length, rounded to the nearest whole number, halves to even.
   int Count() const;
-  // Record n (from 1); bytes past the end of the file read as blanks.
+  // Record n (from 1); bytes past the end of the file read as blanks. Outside
+  // 1..16777215: "Bad record number".
   std::string Get(int n);
-  // Write record n, cut or padded with blanks to the record length; past the end extends.
+  // Write record n, cut or padded with blanks to the record length; past the end extends
+  // the file (a gap before it filled with blanks).
   void Put(int n, std::string_view data);
-  void Close();
+  void Close() override;
 
  private:
-  Machine& machine_;
-  std::string path_;
-  int record_length_;
-  bool created_ = false;
   std::FILE* file_ = nullptr;
+  int record_length_;
+  int64_t length_ = 0;  // bytes in the file
+  bool created_ = false;
 };
 
-// A text file read field by field: a field ends at a comma or the line end (CR LF or LF),
-// leading blanks skipped, trailing blanks dropped. Missing file: "File not found".
-class TextReader {
+// The next field of comma-separated text from `pos`: it ends at a comma or a line end (CR LF,
+// LF or CR), which is passed over; leading blanks are skipped and trailing blanks dropped.
+// `pos` must be below data.size().
+std::string NextTextField(std::string_view data, size_t& pos);
+
+// A text file read field by field (see NextTextField). Missing file: "File not found".
+class TextReader : public DosFile {
  public:
   TextReader(Machine& machine, std::string_view name);
-  ~TextReader();
-  TextReader(const TextReader&) = delete;
-  TextReader& operator=(const TextReader&) = delete;
+  ~TextReader() override;
 
   // The next field; past the last one throws "Input past end of file".
   std::string ReadField();
-  bool AtEnd() const;
-  void Close();
+  bool AtEnd() const { return pos_ >= data_.size(); }
+  void Close() override;
 
  private:
-  Machine& machine_;
   std::string data_;
   size_t pos_ = 0;
-  bool open_ = false;
 };
 
 // A text file written line by line with CR LF, replacing the old content. It is written
 // under a temporary name and renamed into place when closed (also when the program leaves),
 // so the old or the new file is whole, never half of one.
-class TextWriter {
+class TextWriter : public DosFile {
  public:
   TextWriter(Machine& machine, std::string_view name);
-  ~TextWriter();
-  TextWriter(const TextWriter&) = delete;
-  TextWriter& operator=(const TextWriter&) = delete;
+  ~TextWriter() override;
 
   void WriteLine(std::string_view line);
-  void Close();
+  // Puts the new content in place; a failed write ("Disk full") keeps the old file.
+  void Close() override;
 
  private:
-  Machine& machine_;
+  bool Finish();  // false when the content could not be put in place
   std::string path_, temp_path_;
   std::FILE* file_ = nullptr;
 };
@@ -81,11 +100,12 @@ class TextWriter {
 class Dos {
  public:
   explicit Dos(Machine& machine);
+  ~Dos();
 
-  // The host path of a bare DOS name in the current directory: an existing file is found
-  // whatever its case; a new one keeps the name as given; base names over 8 and extensions
-  // over 3 are cut. Path separators, drives, "..", NUL, wildcards and other characters DOS
-  // refused: "Bad file name".
+  // The host path (relative to the current directory) of a bare DOS name: an existing file
+  // is found whatever its case; a new one keeps the name as given; base names over 8 and
+  // extensions over 3 are cut. Path separators, drives, "..", NUL, wildcards and other
+  // characters DOS refused, an empty base name or a second point: "Bad file name".
   std::string HostPath(std::string_view name) const;
   bool Exists(std::string_view name) const;
 
@@ -93,21 +113,30 @@ class Dos {
   void Rename(std::string_view from, std::string_view to);
   // Delete ("File not found").
   void Kill(std::string_view name);
-  // Print the names matching `pattern` from the cursor: the directory row, the names as 18
-  // characters four to a row, a line end, the free-space row and a line end. Nothing
-  // matching: the directory row, then "File not found" is thrown.
+  // Print the names matching `pattern` ('*' and '?' as DOS had them, any case) from the
+  // cursor: the directory row, the names sorted as 18 characters four to a row (a full row
+  // ends with a line end of its own), a line end, the free-space row and a line end. Only
+  // names that fit 8.3 are listed. Nothing matching: the directory row, then "File not
+  // found" is thrown.
   void Files(std::string_view pattern);
+  // Close every open file (the old "close all files").
+  void CloseAll();
 
-  // Start a program in place of this one (".EXE" added when the name has no extension).
-  // A missing or non-executable file throws "File not found"; otherwise never returns.
+  // Start a program in place of this one (".EXE" added when the name has no extension):
+  // every open file is closed and ProgramStart thrown with the program's absolute path. A
+  // missing or non-executable file throws "File not found".
   [[noreturn]] void Run(std::string_view name);
   // Run a command through the command interpreter and wait: a program name and blank-separated
-  // arguments; a ".BAT" file runs as /bin/sh FILE ARGS, anything else as the file itself.
-  // A program that is not there prints "Bad command or file name".
+  // arguments; a ".BAT" file runs as {"/bin/sh", FILE, ARGS...}, an executable file as {FILE,
+  // ARGS...}, FILE being its absolute path. A program that is not there prints "Bad command
+  // or file name" on a line and returns; when the child cannot be started at all: "File not
+  // found".
   void Shell(std::string_view command);
 
  private:
+  friend class DosFile;
   Machine& machine_;
+  std::vector<DosFile*> open_files_;
 };
 
 }  // namespace platform

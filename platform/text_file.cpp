@@ -1,0 +1,86 @@
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/dos.h"
+#include "platform/dos_errors.h"
+#include "platform/errors.h"
+#include "platform/machine.h"
+
+namespace platform {
+
+std::string NextTextField(std::string_view data, size_t& pos) {
+  while (pos < data.size() && data[pos] == ' ') ++pos;
+  size_t start = pos;
+  while (pos < data.size() && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n') ++pos;
+  size_t end = pos;
+  while (end > start && data[end - 1] == ' ') --end;
+  if (pos < data.size()) {
+    bool crlf = data[pos] == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n';
+    pos += crlf ? 2 : 1;
+  }
+  return std::string(data.substr(start, end - start));
+}
+
+TextReader::TextReader(Machine& machine, std::string_view name) : DosFile(machine) {
+  std::string path = machine.dos().HostPath(name);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) ThrowHostError(errno);
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) data_.append(buffer, n);
+  bool failed = std::ferror(file);
+  std::fclose(file);
+  if (failed) throw BasicError(ErrorCode::kPathFileAccessError);
+}
+
+TextReader::~TextReader() {
+  Close();
+}
+
+std::string TextReader::ReadField() {
+  if (AtEnd()) throw BasicError(ErrorCode::kInputPastEnd);
+  return NextTextField(data_, pos_);
+}
+
+void TextReader::Close() {
+  Forget();
+  data_.clear();
+  pos_ = 0;
+}
+
+TextWriter::TextWriter(Machine& machine, std::string_view name)
+    : DosFile(machine), path_(machine.dos().HostPath(name)) {
+  // A leading point is no DOS name: the half-written file is never found or listed.
+  temp_path_ = "." + path_ + ".new";
+  file_ = std::fopen(temp_path_.c_str(), "wb");
+  if (!file_) ThrowHostError(errno);
+}
+
+TextWriter::~TextWriter() {
+  Finish();
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+  if (!file_) throw BasicError(ErrorCode::kBadFileMode);
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+      std::fwrite("\r\n", 1, 2, file_) != 2)
+    throw BasicError(ErrorCode::kDiskFull);
+}
+
+void TextWriter::Close() {
+  if (!Finish()) throw BasicError(ErrorCode::kDiskFull);
+}
+
+bool TextWriter::Finish() {
+  Forget();
+  if (!file_) return true;
+  bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+  written = std::fclose(file_) == 0 && written;
+  file_ = nullptr;
+  std::error_code ec;
+  if (written) std::filesystem::rename(temp_path_, path_, ec);
+  if (written && !ec) return true;
+  std::filesystem::remove(temp_path_, ec);
+  return false;
+}
+
+}  // namespace platform
