@@ -1,0 +1,154 @@
+#include "menu/kzo_menu.h"
+#include "menu/list_records.h"
+#include "menu/mouse_services.h"
+#include "platform/machine.h"
+
+namespace {
+
+void RefusalBeep(platform::Machine& machine) {
+  ErrorBeep(machine, "Y", 2500, 1);
+}
+
+void PrintAt(platform::Machine& machine, int row, int col, std::string_view item) {
+  machine.text().Locate(row, col);
+  machine.text().Print(item);
+}
+
+// A question of the wide box: the row cleared, then `lead` and the typed line.
+std::string AskWide(platform::Machine& machine, std::string_view lead, std::string_view prompt) {
+  BlankPromptRow(machine);
+  PrintAt(machine, 18, 10, lead);
+  return machine.keyboard().InputLine(prompt);
+}
+
+// A refused answer of the wide box: the beep, the message for 5 seconds or a click.
+void RefuseWide(platform::Machine& machine, std::string_view message) {
+  RefusalBeep(machine);
+  PrintAt(machine, 18, 10, message);
+  PauseOrClick(machine, 5);
+}
+
+}  // namespace
+
+void BlankPromptRow(platform::Machine& machine) {
+  PrintAt(machine, 18, 10, std::string(65, ' '));
+}
+
+void InstallItem(platform::Machine& machine) {
+  MouseHide(machine);
+  ZoomBox(machine, 18, 39, 2, 24);
+  PrintAt(machine, 15, 28, "INSTALL NEW KZO PROGRAM");
+  std::string name;
+  for (;;) {
+    machine.text().Locate(18, 20);
+    name = platform::UpperCase(machine.keyboard().InputLine("Enter the KZO Program Name"));
+    if (!name.empty()) break;
+    RefusalBeep(machine);
+    PrintAt(machine, 18, 20, std::string(39, ' '));
+  }
+  platform::RecordFile install(machine, name + ".INS", kRecordLength);
+  int records = install.Count();
+  if (records == 0) {
+    PrintAt(machine, 18, 20, "        Cannot find " + name + ".INS         ");
+    PauseOrClick(machine, 5);
+    install.Close();
+    // Only the empty file that this look-up left goes; a short file that was there stays.
+    if (install.created()) machine.dos().Kill(name + ".INS");
+    Redraw();
+  }
+  if (records > 1) {
+    PrintAt(machine, 18, 20, "       " + name + ".INS is an invalid file     ");
+    PauseOrClick(machine, 5);
+    install.Close();
+    Redraw();
+  }
+  InstallFields fields = ReadInstallRecord(install.Get(1));
+  InsertSorted(machine, fields.description, fields.name, "EXE", "SWR");
+  install.Close();
+  Reload();
+}
+
+void InsertItem(platform::Machine& machine) {
+  MouseHide(machine);
+  ZoomBox(machine, 18, 39, 2, 35);
+  PrintAt(machine, 15, 27, "INSTALL NEW GAME PROGRAM");
+  std::string name, description, type;
+  for (;;) {
+    name = platform::UpperCase(AskWide(machine, "", "Enter the new programs name"));
+    if (name.empty()) {
+      RefusalBeep(machine);
+    } else if (name.size() > 8) {
+      RefuseWide(machine, "           Program name, " + name + ", is too long");
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    description = AskWide(machine, "Enter " + name, "'s Description");
+    if (description.empty()) {
+      RefusalBeep(machine);
+    } else if (description.size() > 30) {
+      RefuseWide(machine, "       Program Description for " + name + ", is too long");
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    type =
+        platform::UpperCase(AskWide(machine, "Enter " + name, "'s Program Type (EXE/COM/BAT/KZO)"));
+    if (type.empty()) {
+      RefusalBeep(machine);
+    } else if (type != "EXE" && type != "COM" && type != "BAT" && type != "KZO") {
+      RefuseWide(machine, "              Program type " + type + ", is invalid!");
+    } else {
+      break;
+    }
+  }
+  InsertSorted(machine, description, name, type, "USR");
+  Reload();
+}
+
+void DeleteItem(platform::Machine& machine, MenuState& state) {
+  platform::Screen& screen = machine.screen();
+  platform::Text& text = machine.text();
+  MouseHide(machine);
+  screen.FilledBox(75, 406, 555, 438, 0);
+  screen.Box(75, 406, 555, 438, 16);
+  text.SetColour(11);
+  text.Locate(27, 11);
+  text.PrintLine("              SELECT MENU ITEM TO DELETE              ");
+  MouseYRange(machine, 80, 400);
+  int k = ItemHitTest(machine, state);
+  MouseYRange(machine, 0, 479);
+  // A pick beside the items changes nothing.
+  if (k < 1 || k > state.items.count) {
+    machine.speaker().Beep();
+    Redraw();
+  }
+  ZoomBox(machine, 18, 39, 2, 35);
+  PrintAt(machine, 15, 31, "DELETE MENU ITEM");
+  const std::string& name = state.items.name[k];
+  BlankPromptRow(machine);
+  PrintAt(machine, 18, 10,
+          "Do you really want to Delete '" + name.substr(0, name.find(' ')) + "'?");
+  PrintAt(machine, 18, 55, "  Yes    No");
+  screen.Box(436, 260, 540, 292, 14);
+  screen.Line(484, 260, 484, 292, 14);
+  MouseYRange(machine, 260, 292);
+  MouseXRange(machine, 540, 436);
+  MouseShow(machine);
+  int16_t ax = 0, buttons = 0, x = 0, y = 0;
+  do {
+    MouseStatus(machine, ax, buttons, x, y);
+  } while (buttons == 0);
+  MouseYRange(machine, 0, 479);
+  // 539, not 639: the pointer stays left of the screen's last 100 columns until a new start.
+  MouseXRange(machine, 539, 0);
+  MouseHide(machine);
+  if (x < 484) {
+    DeleteByCopy(machine, k);
+    Reload();
+  }
+  MouseShow(machine);
+  Redraw();
+}
