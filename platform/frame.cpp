@@ -3,7 +3,9 @@
 namespace platform {
 
 // Levels red, green, blue of the 16 standard colours, as PaletteColour values.
-static constexpr int32_t Rgb(int r, int g, int b) { return 65536 * b + 256 * g + r; }
+static constexpr int32_t Rgb(int r, int g, int b) {
+  return 65536 * b + 256 * g + r;
+}
 const std::array<int32_t, 16> kStandardPalette = {
     Rgb(0, 0, 0),    Rgb(0, 0, 42),   Rgb(0, 42, 0),   Rgb(0, 42, 42),
     Rgb(42, 0, 0),   Rgb(42, 0, 42),  Rgb(42, 21, 0),  Rgb(42, 42, 42),

@@ -40,6 +40,7 @@ class Frame {
   struct Cursor {
     bool visible = false;  // shown and the program waits for a key or a typed line
     int row = 1, col = 1, colour = 15;
+    bool operator==(const Cursor&) const = default;
   };
   const Pointer& pointer() const { return pointer_; }
   const Cursor& cursor() const { return cursor_; }
@@ -51,6 +52,11 @@ class Frame {
   int ShownAttribute(int x, int y) const;
   // Compose the overlays and map through the palette into 0x00RRGGBB pixels.
   void ToXrgb(uint32_t* out) const;
+  // The attribute a colour number draws in: above 15 is drawn as 15 (not masked, which
+  // would give 0 for 16); below 0 as 0.
+  static uint8_t DrawnAttribute(int colour) {
+    return static_cast<uint8_t>(colour > 15 ? 15 : colour < 0 ? 0 : colour);
+  }
   // 6-bit level to the 8-bit value the screen shows: (v << 2) | (v >> 4).
   static uint8_t LevelTo8(int level) { return static_cast<uint8_t>((level << 2) | (level >> 4)); }
   static uint32_t ColourToXrgb(int32_t colour);

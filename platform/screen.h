@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/fill.h"
 #include "platform/frame.h"
 
 namespace platform {
@@ -28,7 +29,8 @@ class Screen {
   // Clear to attribute 0 and put the text cursor at row 1, column 1; the palette stays.
   void Clear();
   // Palette entry `attr` (0-15) = `colour`, 65536 x blue + 256 x green + red (levels 0-63).
-  // Everything already drawn in that attribute changes at once.
+  // Everything already drawn in that attribute changes at once. Another `attr` is an
+  // illegal function call.
   void SetPalette(int attr, int32_t colour);
 
   void Pixel(double x, double y, int colour);
@@ -43,15 +45,19 @@ class Screen {
   // a <= 1: horizontal radius r, vertical r * a; a > 1: vertical r, horizontal r / a.
   void Ellipse(double cx, double cy, double r, int colour, double aspect = 1.0);
   // The part of that ellipse from `start` to `end` radians, 0 pointing right, angles growing
-  // counter-clockwise on the screen (pi / 2 up); 0 <= start, end < 2 pi.
+  // counter-clockwise on the screen (pi / 2 up); 0 <= start, end < 2 pi (other angles count
+  // by their size modulo 2 pi). An angle is the direction from the centre as seen on the
+  // screen; the arc runs from the outline pixel nearest that direction's point of the
+  // ellipse to the one nearest the end's, both included.
   void Arc(double cx, double cy, double r, int colour, double start, double end,
            double aspect = 1.0);
   // Border fill: from the seed, every pixel reachable through horizontal or vertical
   // neighbours that are not `border` becomes `fill`. A seed on the border fills nothing.
   // One step that cannot be interrupted.
   void Fill(double x, double y, int fill, int border);
-  // Capture the rectangle, both corners included; stamp it back with its top-left corner at
-  // (x, y), each pixel combined with the screen by exclusive-or of attribute numbers.
+  // Capture the rectangle, both corners included (in either order); stamp it back with its
+  // top-left corner at (x, y), each pixel combined with the screen by exclusive-or of
+  // attribute numbers. A rectangle reaching off the screen is an illegal function call.
   Capture GetImage(int x1, int y1, int x2, int y2) const;
   void PutXor(int x, int y, const Capture& image);
 
@@ -59,8 +65,14 @@ class Screen {
   const Frame& frame() const { return frame_; }
 
  private:
+  void Plot(int x, int y, uint8_t attr);
+  // Every pixel of the rectangle that lies on the screen; corners in any order.
+  void Rectangle(int x1, int y1, int x2, int y2, uint8_t attr);
+  void Changed();  // the end of a drawing call: present on change, one step
+
   Machine& machine_;
   Frame frame_;
+  FillStack fill_stack_;
 };
 
 }  // namespace platform

@@ -26,6 +26,9 @@ class Text {
   void Locate(int row, int col, bool cursor_shown);
   void ShowCursor(bool shown);
   bool cursor_shown() const { return cursor_shown_; }
+  // From the keyboard: the program now waits (or no longer waits) for a key or a typed
+  // line. A shown cursor appears, an underline in the text colour, only while it waits.
+  void SetWaitingForInput(bool waiting);
   int Row() const { return row_; }     // the cursor's row
   int Column() const { return col_; }  // the cursor's column
   // The text colour for every later print; colours above 15 are drawn as 15.
@@ -34,10 +37,13 @@ class Text {
 
   // Print an item at the cursor; the cursor stays just after it. An item that does not fit
   // into the rest of the row is printed from the start of the next row (one longer than a
-  // row then wraps character by character).
+  // row then wraps character by character). A character printed in column 80 leaves the
+  // cursor there; the move to the next row comes with the next character. Character 13 is
+  // a line end (an echoed Enter); every other code, those below 32 included, shows its glyph.
   void Print(std::string_view item);
   // A line end: to column 1 of the next row; on row 30 the whole screen scrolls up 16 pixel
-  // rows and the new row is blank in attribute 0.
+  // rows and the new row is blank in attribute 0. After a character in column 80 it makes
+  // the one move that character left waiting.
   void NewLine();
   // Print followed by a line end.
   void PrintLine(std::string_view item) {
@@ -50,7 +56,8 @@ class Text {
   void PrintUsing(std::string_view format, std::initializer_list<FormatItem> items);
   // Spacing blanks: output one by one, wrapping from column 80 to column 1 of the next row.
   void Spaces(int count);
-  // Move to column n with blanks; when the cursor is already past n, to column n of the next row.
+  // Move to column n (1-80) with blanks; when the cursor is already past n, to column n of the
+  // next row (a line end, then blanks from column 1).
   void ToColumn(int col);
   // The function-key label line: this mode has none, so this only records the wish.
   void SetKeyLabels(bool on) { key_labels_ = on; }
@@ -61,7 +68,10 @@ class Text {
   bool wrap_pending() const { return wrap_pending_; }
 
   // Read characters back from the pixels by matching the font's glyphs (any two colours):
-  // `count` cells from (row, col). A cell that matches no glyph reads as '\x01'.
+  // `count` cells from (row, col), running on into the next rows up to the end of row 30.
+  // A cell of attribute 0 alone reads as ' ', one of another attribute alone as the full
+  // block (219); where several codes share a glyph the printable one wins (blank: ' '). A
+  // cell that matches no glyph reads as '\x01'.
   std::string ReadBack(int row, int col, int count) const;
   std::string ReadRow(int row) const { return ReadBack(row, 1, kColumns); }
   // The whole screen as 30 lines joined by '\n'.
@@ -69,10 +79,15 @@ class Text {
   bool ScreenContains(std::string_view text) const;
 
  private:
-  void PutChar(unsigned char c);  // one character at the cursor, with the deferred wrap
+  void PrintItem(std::string_view item);  // one item without line ends
+  void PutChar(unsigned char c);          // one character at the cursor, with the deferred wrap
+  void LineEnd();                         // to column 1 of the next row, scrolling on row 30
+  void Scroll();
+  void PublishCursor();  // hand the cursor overlay to the frame
   Machine& machine_;
   int row_ = 1, col_ = 1, colour_ = 15;
-  bool cursor_shown_ = false;
+  bool cursor_shown_ = true;  // on at start, as the system leaves it for a program
+  bool waiting_ = false;
   bool wrap_pending_ = false;
   bool key_labels_ = true;
 };
