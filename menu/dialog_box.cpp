@@ -1,6 +1,7 @@
 #include <string>
 
 #include "menu/kzo_menu.h"
+#include "menu/zoom_frames.h"
 #include "platform/machine.h"
 
 namespace {
@@ -21,40 +22,22 @@ void BoxLine(platform::Text& text, int row, int col, char left, char fill, char 
 
 void ZoomBox(platform::Machine& machine, int16_t row, int16_t col, int16_t half_height,
              int16_t half_width) {
-  if (col - half_width < 2 || col + half_width > 78 || row - half_height < 4 ||
-      row + half_height > 30)
+  if (!ZoomBoxFits(row, col, half_height, half_width))
     throw platform::ProgramStop{"the dialog box does not fit on the screen"};
-  int rs = 1, cs = 1, hr = 0, wr = 0, n = 0;
-  if (half_width > half_height) {
-    cs = half_width / half_height;
-    wr = half_width - cs * half_height;
-    n = half_height;
-  } else {
-    rs = half_height / half_width;
-    hr = half_height - rs * half_width;
-    n = half_width;
-  }
-  int top = static_cast<int>(platform::RoundHalfEven(row - hr / 2.0 - rs));
-  int left = static_cast<int>(platform::RoundHalfEven(col - wr / 2.0 - cs));
-  int w = 2 * cs + wr;
-  int h = 2 * rs + hr - 1;
+  std::vector<ZoomFrame> frames = ZoomFrames(row, col, half_height, half_width);
   platform::Text& text = machine.text();
   text.SetColour(14);
   machine.speaker().Play(kZoomTune);
-  for (int f = 1; f <= n; ++f) {
-    BoxLine(text, top, left, kTopLeft, kHorizontal, kTopRight, w);
-    for (int j = 1; j <= h; ++j) BoxLine(text, top + j, left, kVertical, ' ', kVertical, w);
-    BoxLine(text, top + h + 1, left, kBottomLeft, kHorizontal, kBottomRight, w);
-    if (f == n) {
-      BoxLine(text, top, left, kTeeLeft, kHorizontal, kTeeRight, w);
-      BoxLine(text, top - 1, left, kVertical, ' ', kVertical, w);
-      BoxLine(text, top - 2, left, kTopLeft, kHorizontal, kTopRight, w);
-    }
-    top -= rs;
-    left -= cs;
-    h += 2 * rs;
-    w += 2 * cs;
+  for (const ZoomFrame& f : frames) {
+    BoxLine(text, f.top, f.left, kTopLeft, kHorizontal, kTopRight, f.w);
+    for (int j = 1; j <= f.h; ++j) BoxLine(text, f.top + j, f.left, kVertical, ' ', kVertical, f.w);
+    BoxLine(text, f.top + f.h + 1, f.left, kBottomLeft, kHorizontal, kBottomRight, f.w);
   }
+  // The last frame's top line becomes the line under the title row.
+  const ZoomFrame& last = frames.back();
+  BoxLine(text, last.top, last.left, kTeeLeft, kHorizontal, kTeeRight, last.w);
+  BoxLine(text, last.top - 1, last.left, kVertical, ' ', kVertical, last.w);
+  BoxLine(text, last.top - 2, last.left, kTopLeft, kHorizontal, kTopRight, last.w);
   text.SetColour(15);
 }
 
