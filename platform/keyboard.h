@@ -27,6 +27,7 @@ constexpr int kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 
 class Keyboard {
  public:
   static constexpr size_t kBufferSize = 15;
+  static constexpr size_t kMaxLine = 255;
 
   explicit Keyboard(Machine& machine);
 
@@ -40,20 +41,27 @@ class Keyboard {
   // Wait for one key, without echo; a key already waiting ends it at once. The whole key is
   // handed over (an extended key as its two characters). One blocking step.
   std::string WaitKey();
-  // A typed line: prints `prompt` and "? ", echoes at the cursor, Backspace edits, Enter ends
-  // (with a line end); blanks at both ends dropped. A comma prints "Redo from start" on the
-  // next row and asks again. One blocking step.
+  // A typed line: prints `prompt` and "? " as one item, echoes at the cursor by the text
+  // rules, Backspace erases the last character typed, Enter ends (with a line end); blanks at
+  // both ends dropped. At most kMaxLine characters; other control characters and extended
+  // keys are ignored, trapped keys wait for the end of the line. A comma prints "Redo from
+  // start" on the next row and asks again with `prompt` alone. One blocking step.
   std::string InputLine(std::string_view prompt);
-  // The same, for a 16-bit integer: an answer that is not a number, or is out of range, gets
-  // "Redo from start". An empty answer gives 0; a fraction rounds, halves to even.
+  // The same, for a 16-bit integer: an answer that is not one number ("12abc", "1,2"), or is
+  // out of range after rounding, gets "Redo from start". An empty answer gives 0; a fraction
+  // rounds, halves to even.
   int16_t InputInteger(std::string_view prompt);
 
   // Arm a trap: the key no longer reaches the buffer, and its handler runs at the next step
-  // after it goes down. The handler may return, or leave by an exception.
+  // after it goes down. The handler may return, or leave by an exception. Arming an armed
+  // trap replaces its handler and keeps a press that is waiting; presses made while a trap
+  // was not armed are ordinary keys.
   void ArmTrap(TrapKey key, std::function<void()> handler);
+  // The key becomes an ordinary key again; a press that was waiting is forgotten.
   void DisarmTrap(TrapKey key);
-  // From the pump: run the handler of a trapped key that went down (one at a time; a key's
-  // trap is held while its own handler runs).
+  // From the pump: run the handlers of trapped keys that went down, F1, F2, F10 in turn. One
+  // press is kept per key however often it went down; a key's trap is held while its own
+  // handler runs (a press meanwhile waits until it has returned).
   void DispatchTraps();
   bool trap_pending() const;
 
@@ -63,6 +71,12 @@ class Keyboard {
   size_t buffered() const { return buffer_.size(); }
 
  private:
+  // Inside a blocking step: the next key from the buffer, waiting for one; no trap runs.
+  std::string TakeBlocking();
+  // Prompt, "? ", the echoed answer up to Enter and its line end; the answer as typed.
+  std::string ReadLine(std::string_view prompt);
+  void RedoFromStart();
+
   Machine& machine_;
   std::deque<std::string> buffer_;
   struct Trap {

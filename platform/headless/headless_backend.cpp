@@ -43,9 +43,15 @@ static Script::Action KeyAction(int code, int scan_code) {
   return a;
 }
 
-Script& Script::Key(int character) { return Add(KeyAction(character & 0xFF, 0)); }
-Script& Script::Extended(int scan_code) { return Add(KeyAction(0, scan_code)); }
-Script& Script::NoCharKey() { return Add(KeyAction(-1, 0)); }
+Script& Script::Key(int character) {
+  return Add(KeyAction(character & 0xFF, 0));
+}
+Script& Script::Extended(int scan_code) {
+  return Add(KeyAction(0, scan_code));
+}
+Script& Script::NoCharKey() {
+  return Add(KeyAction(-1, 0));
+}
 
 Script& Script::Type(std::string_view keys) {
   for (unsigned char c : keys) Key(c);
@@ -97,7 +103,9 @@ Script& Script::Call(std::function<void()> action) {
 
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(options) {}
 
-void HeadlessBackend::Present(const Frame&) { ++frames_; }
+void HeadlessBackend::Present(const Frame&) {
+  ++frames_;
+}
 
 double HeadlessBackend::HeadDueTime() const {
   const Script::Action& a = script_.actions_.front();
@@ -125,6 +133,9 @@ void HeadlessBackend::PollEvents(std::vector<HostEvent>& out) {
     last_action_s_ = now_s_;
     if (action.has_event) out.push_back(action.event);
     if (action.call) action.call();
+    // One key a poll: the scripted user types no faster than the program takes keys in,
+    // so a long typed line does not overrun the 15-key buffer.
+    if (action.has_event && action.event.kind == HostEvent::Kind::kKeyDown) return;
   }
 }
 
@@ -141,8 +152,10 @@ void HeadlessBackend::Idle(double timeout_s) {
   double step = std::max(timeout_s, 1e-6);
   if (!script_.actions_.empty()) {
     double due = HeadDueTime();
-    if (due >= 0 && due > now_s_) step = std::min(step, due - now_s_);
-    else if (due >= 0) step = 0;
+    if (due >= 0 && due > now_s_)
+      step = std::min(step, due - now_s_);
+    else if (due >= 0)
+      step = 0;
   }
   now_s_ += step;
   CheckLimits();

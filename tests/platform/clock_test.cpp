@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+
+namespace {
+
+using platform::HeadlessBackend;
+using platform::HeadlessOptions;
+using platform::Machine;
+
+HeadlessOptions At(double start_seconds) {
+  HeadlessOptions o;
+  o.start_seconds = start_seconds;
+  return o;
+}
+
+float Ticks(double n) {
+  return static_cast<float>(n / platform::Clock::kTicksPerSecond);
+}
+
+TEST(ClockTest, TheTimerCountsWholeTicksInSinglePrecision) {
+  struct Case {
+    double start_seconds;
+    float reading;
+  };
+  const Case cases[] = {
+      {0, 0.0f},
+      {0.05, 0.0f},
+      {0.055, Ticks(1)},
+      {1, Ticks(18)},
+      {43200, Ticks(786520)},
+      {86399.0, Ticks(1573023)},
+      {86399.999, Ticks(1573041)},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend hb(At(c.start_seconds));
+    Machine m(hb);
+    EXPECT_EQ(m.clock().Timer(), c.reading) << c.start_seconds;
+  }
+}
+
+TEST(ClockTest, TheTimerReadsAboveSecond86399AndFallsBackToZeroAtMidnight) {
+  HeadlessBackend hb(At(86399.5));
+  Machine m(hb);
+  float last = m.clock().Timer(), highest = last;
+  while (last >= 1) {
+    highest = std::max(highest, last);
+    last = m.clock().Timer();
+  }
+  EXPECT_GT(highest, 86399.9f);
+  EXPECT_LT(highest, 86400.0f);
+  EXPECT_EQ(last, 0.0f);
+  EXPECT_NEAR(hb.now(), 0.5, 0.002);
+}
+
+TEST(ClockTest, ABusyWaitOnTheTimerEndsWithinOneTickAndIdlesBetweenTicks) {
+  HeadlessBackend hb(At(1000));
+  Machine m(hb);
+  const double end = m.clock().Timer() + 2.0;
+  int reads = 0;
+  while (m.clock().Timer() < end) ++reads;
+  EXPECT_GE(hb.now(), 2.0 - 1 / 18.2065);
+  EXPECT_LE(hb.now(), 2.0 + 1 / 18.2065);
+  // Each read that finds the same tick gives the processor away for a moment.
+  EXPECT_LT(reads, 2500);
+}
+
+TEST(ClockTest, TheTimeTextRoundsFromTheHundredthsAndReads24InTheLastHalfSecond) {
+  struct Case {
+    double start_seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "00:00:00"},        {0.49, "00:00:00"},     {0.5, "00:00:01"},      {59.5, "00:01:00"},
+      {3599.5, "01:00:00"},   {45296.25, "12:34:56"}, {45296.29, "12:34:56"}, {45296.5, "12:34:57"},
+      {86399.49, "23:59:59"}, {86399.5, "24:00:00"},  {86399.99, "24:00:00"},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend hb(At(c.start_seconds));
+    Machine m(hb);
+    EXPECT_EQ(m.clock().TimeText(), c.text) << c.start_seconds;
+  }
+}
+
+TEST(ClockTest, TheTimeTextGoesFrom24ToZeroAndTheDateTurnsAtMidnight) {
+  HeadlessOptions o = At(86399.5);
+  o.year = 2026;
+  o.month = 12;
+  o.day = 31;
+  HeadlessBackend hb(o);
+  Machine m(hb);
+  EXPECT_EQ(m.clock().TimeText(), "24:00:00");
+  EXPECT_EQ(m.clock().DateText(), "12-31-2026");
+  std::string text;
+  while ((text = m.clock().TimeText()) == "24:00:00") {
+  }
+  EXPECT_EQ(text, "00:00:00");
+  EXPECT_EQ(m.clock().DateText(), "01-01-2027");
+  EXPECT_NEAR(hb.now(), 0.5, 0.002);
+}
+
+TEST(ClockTest, TheKeyEndedWaitIgnoresKeysAlreadyWaitingAndLeavesItsKeyUnread) {
+  HeadlessBackend hb;
+  Machine m(hb);
+  hb.script().Key('a').At(3).Key('b');
+  m.clock().Sleep(2);  // 'a' was pressed before the wait began
+  EXPECT_NEAR(hb.now(), 2.0, 1e-9);
+  m.clock().Sleep(5);  // 'b' goes down at 3 s and ends it
+  EXPECT_NEAR(hb.now(), 3.0, 1e-9);
+  EXPECT_EQ(m.keyboard().Inkey(), "a");
+  EXPECT_EQ(m.keyboard().Inkey(), "b");
+}
+
+TEST(ClockTest, AnyKeyGoingDownEndsTheKeyEndedWait) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::Script&)> press;
+  };
+  const std::vector<Case> cases = {
+      {"a character", [](platform::Script& s) { s.Key('x'); }},
+      {"an extended key", [](platform::Script& s) { s.Extended(platform::scan::kF10); }},
+      {"a key without a character", [](platform::Script& s) { s.NoCharKey(); }},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend hb;
+    Machine m(hb);
+    hb.script().At(0.25);
+    c.press(hb.script());
+    m.clock().Sleep(1);
+    EXPECT_NEAR(hb.now(), 0.25, 1e-9) << c.what;
+  }
+}
+
+TEST(ClockTest, ATrappedKeyEndsTheKeyEndedWaitAndItsHandlerRunsRightAfter) {
+  HeadlessBackend hb;
+  Machine m(hb);
+  double fired_at = -1;
+  m.keyboard().ArmTrap(platform::TrapKey::kF10, [&] { fired_at = hb.now(); });
+  hb.script().At(0.5).Extended(platform::scan::kF10);
+  m.clock().Sleep(8);
+  EXPECT_NEAR(fired_at, 0.5, 1e-9);
+  EXPECT_EQ(m.keyboard().buffered(), 0u);
+}
+
+TEST(ClockTest, AWaitOfZeroWaitsForAKeyAloneAndMidnightDoesNotShortenAWait) {
+  HeadlessBackend hb(At(86399.5));
+  Machine m(hb);
+  hb.script().At(100).Key(' ');
+  m.clock().Sleep(0);
+  EXPECT_NEAR(hb.now(), 100.0, 1e-9);
+  double start = hb.now();
+  m.clock().Sleep(1);
+  EXPECT_NEAR(hb.now() - start, 1.0, 1e-9);
+}
+
+}  // namespace
