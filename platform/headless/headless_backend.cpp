@@ -43,15 +43,9 @@ static Script::Action KeyAction(int code, int scan_code) {
   return a;
 }
 
-Script& Script::Key(int character) {
-  return Add(KeyAction(character & 0xFF, 0));
-}
-Script& Script::Extended(int scan_code) {
-  return Add(KeyAction(0, scan_code));
-}
-Script& Script::NoCharKey() {
-  return Add(KeyAction(-1, 0));
-}
+Script& Script::Key(int character) { return Add(KeyAction(character & 0xFF, 0)); }
+Script& Script::Extended(int scan_code) { return Add(KeyAction(0, scan_code)); }
+Script& Script::NoCharKey() { return Add(KeyAction(-1, 0)); }
 
 Script& Script::Type(std::string_view keys) {
   for (unsigned char c : keys) Key(c);
@@ -103,9 +97,7 @@ Script& Script::Call(std::function<void()> action) {
 
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(options) {}
 
-void HeadlessBackend::Present(const Frame&) {
-  ++frames_;
-}
+void HeadlessBackend::Present(const Frame&) { ++frames_; }
 
 double HeadlessBackend::HeadDueTime() const {
   const Script::Action& a = script_.actions_.front();
@@ -152,10 +144,8 @@ void HeadlessBackend::Idle(double timeout_s) {
   double step = std::max(timeout_s, 1e-6);
   if (!script_.actions_.empty()) {
     double due = HeadDueTime();
-    if (due >= 0 && due > now_s_)
-      step = std::min(step, due - now_s_);
-    else if (due >= 0)
-      step = 0;
+    if (due >= 0 && due > now_s_) step = std::min(step, due - now_s_);
+    else if (due >= 0) step = 0;
   }
   now_s_ += step;
   CheckLimits();
