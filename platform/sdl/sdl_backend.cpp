@@ -1,0 +1,321 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/frame.h"
+#include "platform/sdl/child_process.h"
+#include "platform/sdl/cp437.h"
+#include "platform/sdl/host_time.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace platform {
+
+namespace {
+constexpr int kW = Frame::kWidth, kH = Frame::kHeight;
+// How long a key that may type waits for its text event (an input method may send it later).
+constexpr double kTextWait_s = 0.05;
+
+HostEvent Event(HostEvent::Kind kind) {
+  HostEvent e;
+  e.kind = kind;
+  return e;
+}
+
+HostEvent KeyEvent(const HostKey& key) {
+  HostEvent e = Event(HostEvent::Kind::kKeyDown);
+  e.key = key;
+  return e;
+}
+}  // namespace
+
+std::optional<WindowPlace> ParseWindowPlace(const char* text) {
+  WindowPlace p;
+  char end = 0;
+  if (!text || std::sscanf(text, "%d,%d,%d,%d%c", &p.x, &p.y, &p.width, &p.height, &end) != 4)
+    return std::nullopt;
+  if (p.width < kW || p.height < kH || p.width > 16 * kW || p.height > 16 * kH) return std::nullopt;
+  return p;
+}
+
+std::string FormatWindowPlace(const WindowPlace& p) {
+  return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.width) + "," +
+         std::to_string(p.height);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title, std::string& error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A click that brings the window to the front is a click of the program too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = kW, height = kH;
+  if (auto place = ParseWindowPlace(std::getenv(kWindowVariable))) {
+    x = place->x;
+    y = place->y;
+    width = place->width;
+    height = place->height;
+  } else {
+    SDL_Rect usable{0, 0, kW, kH};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int scale = WholeScale(usable.w, usable.h);
+    width = kW * scale;
+    height = kH * scale;
+  }
+  b->window_ = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_RESIZABLE);
+  if (b->window_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
+  if (b->window_ && !b->renderer_)
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (b->renderer_)
+    b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_RGB888,
+                                    SDL_TEXTUREACCESS_STREAMING, kW, kH);
+  if (!b->texture_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(b->window_, kW, kH);
+  // The driver's pointer is drawn into the picture; the host's would only be in the way.
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  b->Present(Frame());
+  b->audio_ = std::make_unique<SdlAudio>();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::Present(const Frame& frame) {
+  void* target = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
+  if (pitch == kW * static_cast<int>(sizeof(uint32_t))) {
+    frame.ToXrgb(static_cast<uint32_t*>(target));
+  } else {
+    pixels_.resize(static_cast<size_t>(kW) * kH);
+    frame.ToXrgb(pixels_.data());
+    for (int row = 0; row < kH; ++row)
+      std::memcpy(static_cast<uint8_t*>(target) + static_cast<size_t>(row) * pitch,
+                  pixels_.data() + static_cast<size_t>(row) * kW, kW * sizeof(uint32_t));
+  }
+  SDL_UnlockTexture(texture_);
+  Redraw();
+}
+
+void SdlBackend::Redraw() {
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  FrameViewport v = FitFrame(out_w, out_h);
+  SDL_Rect dst{v.x, v.y, kW * v.scale, kH * v.scale};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+// The frame's place in the renderer's pixels, and how many of them make one window unit (more
+// than one on a dense screen).
+FrameViewport SdlBackend::OutputViewport(double& per_unit_x, double& per_unit_y) const {
+  int win_w = 0, win_h = 0, out_w = 0, out_h = 0;
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  per_unit_x = win_w > 0 ? static_cast<double>(out_w) / win_w : 1;
+  per_unit_y = win_h > 0 ? static_cast<double>(out_h) / win_h : 1;
+  return FitFrame(out_w, out_h);
+}
+
+void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
+  if (expose_) {
+    out.push_back(Event(HostEvent::Kind::kExpose));
+    expose_ = false;
+  }
+  SDL_PumpEvents();
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) TakeEvent(e, out);
+  if (pending_key_ && MonotonicSeconds() - pending_since_s_ >= kTextWait_s) FlushPendingKey(out);
+}
+
+void SdlBackend::TakeEvent(const SDL_Event& e, std::vector<HostEvent>& out) {
+  switch (e.type) {
+    case SDL_TEXTINPUT:
+      TakeText(e.text.text, out);
+      return;
+    case SDL_KEYDOWN: {
+      FlushPendingKey(out);
+      KeyMapping m = MapKeysym(e.key.keysym.sym, e.key.keysym.mod);
+      if (m.may_type) {
+        pending_key_ = m.key;
+        pending_since_s_ = MonotonicSeconds();
+      } else {
+        out.push_back(KeyEvent(m.key));
+      }
+      return;
+    }
+    case SDL_MOUSEMOTION:
+      PointerAt(e.motion.x, e.motion.y, out);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      HostEvent b = Event(e.type == SDL_MOUSEBUTTONDOWN ? HostEvent::Kind::kButtonDown
+                                                        : HostEvent::Kind::kButtonUp);
+      switch (e.button.button) {
+        case SDL_BUTTON_LEFT:
+          b.button = MouseButton::kLeft;
+          break;
+        case SDL_BUTTON_RIGHT:
+          b.button = MouseButton::kRight;
+          break;
+        case SDL_BUTTON_MIDDLE:
+          b.button = MouseButton::kMiddle;
+          break;
+        default:
+          return;
+      }
+      FlushPendingKey(out);
+      PointerAt(e.button.x, e.button.y, out);
+      out.push_back(b);
+      return;
+    }
+    case SDL_QUIT:
+      out.push_back(Event(HostEvent::Kind::kQuit));
+      return;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          out.push_back(Event(HostEvent::Kind::kQuit));
+          return;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.push_back(Event(HostEvent::Kind::kExpose));
+          return;
+        default:
+          return;
+      }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      out.push_back(Event(HostEvent::Kind::kExpose));
+      return;
+    default:
+      return;
+  }
+}
+
+// Text typed by the keys: the first character belongs to the key waiting for it; more
+// characters (an input method's composed text) come as keys of their own.
+void SdlBackend::TakeText(const char* utf8, std::vector<HostEvent>& out) {
+  for (int c : Cp437FromUtf8(utf8)) {
+    HostKey key = pending_key_.value_or(HostKey{});
+    pending_key_.reset();
+    key.code = c;
+    key.scan = 0;
+    out.push_back(KeyEvent(key));
+  }
+}
+
+void SdlBackend::FlushPendingKey(std::vector<HostEvent>& out) {
+  if (!pending_key_) return;
+  out.push_back(KeyEvent(*pending_key_));
+  pending_key_.reset();
+}
+
+void SdlBackend::PointerAt(int window_x, int window_y, std::vector<HostEvent>& out) {
+  double per_x = 1, per_y = 1;
+  FrameViewport v = OutputViewport(per_x, per_y);
+  int x = 0, y = 0;
+  WindowToFrame(v, static_cast<int>(window_x * per_x), static_cast<int>(window_y * per_y), x, y);
+  if (x == pointer_x_ && y == pointer_y_) return;
+  pointer_x_ = x;
+  pointer_y_ = y;
+  HostEvent m = Event(HostEvent::Kind::kPointerMove);
+  m.x = x;
+  m.y = y;
+  out.push_back(m);
+}
+
+double SdlBackend::MonotonicSeconds() {
+  return SteadySeconds();
+}
+
+TimeOfDay SdlBackend::LocalTime() {
+  return HostLocalTime();
+}
+
+void SdlBackend::Idle(double timeout_s) {
+  if (expose_) return;
+  int ms = static_cast<int>(std::lround(std::clamp(timeout_s, 0.001, 1.0) * 1000));
+  SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlBackend::QueueSound(const SoundItem& item) {
+  if (audio_) audio_->Queue(item);
+}
+
+void SdlBackend::StopSound() {
+  if (audio_) audio_->Stop();
+}
+
+void SdlBackend::WarpPointer(int x, int y) {
+  // Only a pointer that is the program's already: never pull it away from another window.
+  if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MOUSE_FOCUS | SDL_WINDOW_INPUT_FOCUS))) return;
+  x = std::clamp(x, 0, kW - 1);
+  y = std::clamp(y, 0, kH - 1);
+  double per_x = 1, per_y = 1;
+  FrameViewport v = OutputViewport(per_x, per_y);
+  int ox = 0, oy = 0;
+  FrameToWindow(v, x, y, ox, oy);
+  SDL_WarpMouseInWindow(window_, static_cast<int>(ox / per_x), static_cast<int>(oy / per_y));
+  pointer_x_ = x;
+  pointer_y_ = y;
+}
+
+int SdlBackend::RunChild(const std::vector<std::string>& argv) {
+  HandDownPlace();
+  SDL_HideWindow(window_);
+  int status = SpawnAndWait(argv);
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+  Redraw();
+  expose_ = true;
+  return status;
+}
+
+void SdlBackend::HoldUntilKey(double limit_s) {
+  double end_s = MonotonicSeconds() + limit_s;
+  Redraw();
+  for (;;) {
+    double left_s = end_s - MonotonicSeconds();
+    if (left_s <= 0) return;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(std::min(left_s, 0.1) * 1000) + 1)) continue;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_QUIT) return;
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) return;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        Redraw();
+    }
+  }
+}
+
+void SdlBackend::HandDownPlace() {
+  WindowPlace p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  setenv(kWindowVariable, FormatWindowPlace(p).c_str(), 1);
+}
+
+}  // namespace platform
