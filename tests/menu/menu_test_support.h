@@ -2,12 +2,17 @@
 // the places on the screen a user clicks.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "menu/kzo_menu.h"
 #include "menu/list_records.h"
+#include "platform/machine.h"
 #include "tests/support/run.h"
 
 namespace menu_test {
@@ -61,5 +66,47 @@ inline Point OverItem(int item) {
   return {place.col == 6 ? 150 : 450, 16 * (place.row - 1) + 8};
 }
 constexpr Point kInstall{130, 420}, kInsert{250, 420}, kDelete{370, 420}, kExit{500, 420};
+
+// A menu run in a scratch directory of its own.
+class MenuTest : public ::testing::Test {
+ protected:
+  kzo_test::ScratchDir dir;
+  std::unique_ptr<platform::HeadlessBackend> hb = std::make_unique<platform::HeadlessBackend>();
+  std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>(*hb);
+
+  void UseOptions(const platform::HeadlessOptions& options) {
+    machine.reset();
+    hb = std::make_unique<platform::HeadlessBackend>(options);
+    machine = std::make_unique<platform::Machine>(*hb);
+  }
+  platform::Script& script() { return hb->script(); }
+  platform::RunResult Run() { return kzo_test::Run(*machine, KzoMenuMain); }
+
+  bool Shows(std::string_view text) const { return machine->text().ScreenContains(text); }
+  // A condition on a few cells: cheap enough to be tested at every moment of a wait.
+  std::function<bool()> ShowingAt(int row, int col, std::string text) const {
+    return
+        [this, row, col, text] { return Cells(row, col, static_cast<int>(text.size())) == text; };
+  }
+  std::function<bool()> MenuShown() const { return ShowingAt(27, 61, "EXIT"); }
+  std::string Cells(int row, int col, int count) const {
+    return machine->text().ReadBack(row, col, count);
+  }
+  // The colour of the glyph in a text cell; 0 for a blank cell.
+  int Colour(int row, int col) const {
+    for (int y = 16 * (row - 1); y < 16 * row; ++y)
+      for (int x = 8 * (col - 1); x < 8 * col; ++x)
+        if (int a = machine->screen().Point(x, y); a != 0) return a;
+    return 0;
+  }
+  int Beeps() const {
+    int n = 0;
+    for (const platform::SoundItem& s : hb->sounds())
+      n += s.kind == platform::SoundItem::Kind::kBeep;
+    return n;
+  }
+  // Once the menu screen is up, click at p.
+  void ClickOnMenu(Point p) { script().When(MenuShown()).Click(p.x, p.y); }
+};
 
 }  // namespace menu_test
