@@ -45,11 +45,9 @@ void MouseDriver::Interrupt(MouseRegisters& regs, const uint8_t* masks) {
         machine_.backend().WarpPointer(x_, y_);
         break;
       case 5:
-        Counts(regs, presses_, press_x_, press_y_);
-        break;
+        return Counts(regs, presses_, press_x_, press_y_);
       case 6:
-        Counts(regs, releases_, release_x_, release_y_);
-        break;
+        return Counts(regs, releases_, release_x_, release_y_);
       case 7:
         SetRange(regs.cx, regs.dx, min_x_, max_x_);
         break;
@@ -120,12 +118,14 @@ void MouseDriver::Counts(MouseRegisters& regs, std::array<int, 3>& counts,
   regs.ax = static_cast<int16_t>(buttons_);
   if (b < 0 || b > 2) {
     regs.bx = 0;
-    return;
+  } else {
+    regs.bx = static_cast<int16_t>(std::min(counts[b], 0x7FFF));
+    regs.cx = static_cast<int16_t>(at_x[b]);
+    regs.dx = static_cast<int16_t>(at_y[b]);
+    counts[b] = 0;
   }
-  regs.bx = static_cast<int16_t>(std::min(counts[b], 0x7FFF));
-  regs.cx = static_cast<int16_t>(at_x[b]);
-  regs.dx = static_cast<int16_t>(at_y[b]);
-  counts[b] = 0;
+  // A loop on the counts is a busy wait: nothing counted gives the processor away.
+  machine_.Poll(regs.bx != 0);
 }
 
 void MouseDriver::SetRange(int first, int second, int& min, int& max) {
