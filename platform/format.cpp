@@ -68,14 +68,14 @@ std::string Fill(const Segment& field, const FormatItem& item) {
 
 }  // namespace
 
-std::string FormatText(std::string_view format, std::initializer_list<FormatItem> items) {
+std::string FormatText(std::string_view format, std::span<const FormatItem> items) {
   std::vector<Segment> segments = Parse(format);
   bool has_field = false;
   for (const Segment& s : segments) has_field |= s.kind != Segment::Kind::kLiteral;
   if (!has_field && items.size() > 0) throw BasicError(ErrorCode::kIllegalFunctionCall);
 
   std::string out;
-  const FormatItem* next = items.begin();
+  auto next = items.begin();
   for (;;) {
     for (const Segment& s : segments) {
       if (s.kind == Segment::Kind::kLiteral) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -64,6 +65,9 @@ class FormatItem {
 // fields use the format again from its start. A number for a text field or a text for a number
 // field throws BasicError(kTypeMismatch); items for a format without a field throw
 // BasicError(kIllegalFunctionCall).
-std::string FormatText(std::string_view format, std::initializer_list<FormatItem> items);
+std::string FormatText(std::string_view format, std::span<const FormatItem> items);
+inline std::string FormatText(std::string_view format, std::initializer_list<FormatItem> items) {
+  return FormatText(format, std::span<const FormatItem>(items.begin(), items.size()));
+}
 
 }  // namespace platform

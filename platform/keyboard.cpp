@@ -34,6 +34,21 @@ std::string_view TrimBlanks(std::string_view s) {
 
 }  // namespace
 
+// A blocking read: no trap runs and a shown text cursor appears until it ends.
+class InputWait {
+ public:
+  InputWait(Keyboard& keyboard, Text& text) : hold_(keyboard), text_(text) {
+    text_.SetWaitingForInput(true);
+  }
+  ~InputWait() { text_.SetWaitingForInput(false); }
+  InputWait(const InputWait&) = delete;
+  InputWait& operator=(const InputWait&) = delete;
+
+ private:
+  Keyboard::TrapHold hold_;
+  Text& text_;
+};
+
 Keyboard::Keyboard(Machine& machine) : machine_(machine) {}
 
 void Keyboard::TakeKey(const HostKey& key) {
@@ -74,7 +89,11 @@ std::string Keyboard::TakeBlocking() {
 }
 
 std::string Keyboard::WaitKey() {
-  std::string key = TakeBlocking();
+  std::string key;
+  {
+    InputWait wait(*this, machine_.text());
+    key = TakeBlocking();
+  }
   machine_.Step();
   return key;
 }
@@ -119,29 +138,35 @@ void Keyboard::RedoFromStart() {
 }
 
 std::string Keyboard::InputLine(std::string_view prompt) {
-  for (;;) {
-    std::string answer(TrimBlanks(ReadLine(prompt)));
-    if (answer.find(',') == std::string::npos) {
-      machine_.Step();
-      return answer;
+  std::string answer;
+  {
+    InputWait wait(*this, machine_.text());
+    for (;;) {
+      answer = TrimBlanks(ReadLine(prompt));
+      if (answer.find(',') == std::string::npos) break;
+      RedoFromStart();
     }
-    RedoFromStart();
   }
+  machine_.Step();
+  return answer;
 }
 
 int16_t Keyboard::InputInteger(std::string_view prompt) {
-  for (;;) {
-    std::string answer(TrimBlanks(ReadLine(prompt)));
-    double value = 0;
-    if (answer.empty() || ParseWholeNumber(answer, value)) {
-      double whole = std::nearbyint(value);
-      if (whole >= -32768 && whole <= 32767) {
-        machine_.Step();
-        return static_cast<int16_t>(whole);
+  double whole = 0;
+  {
+    InputWait wait(*this, machine_.text());
+    for (;;) {
+      std::string answer(TrimBlanks(ReadLine(prompt)));
+      double value = 0;
+      if (answer.empty() || ParseWholeNumber(answer, value)) {
+        whole = std::nearbyint(value);
+        if (whole >= -32768 && whole <= 32767) break;
       }
+      RedoFromStart();
     }
-    RedoFromStart();
   }
+  machine_.Step();
+  return static_cast<int16_t>(whole);
 }
 
 void Keyboard::ArmTrap(TrapKey key, std::function<void()> handler) {
@@ -157,6 +182,7 @@ void Keyboard::DisarmTrap(TrapKey key) {
 }
 
 void Keyboard::DispatchTraps() {
+  if (trap_holds_ > 0) return;
   for (Trap& trap : traps_) {
     if (!trap.armed || !trap.pending || trap.running) continue;
     trap.pending = false;

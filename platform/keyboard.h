@@ -61,9 +61,24 @@ class Keyboard {
   void DisarmTrap(TrapKey key);
   // From the pump: run the handlers of trapped keys that went down, F1, F2, F10 in turn. One
   // press is kept per key however often it went down; a key's trap is held while its own
-  // handler runs (a press meanwhile waits until it has returned).
+  // handler runs (a press meanwhile waits until it has returned), and every trap while a
+  // TrapHold lives.
   void DispatchTraps();
+  // A press of an armed key waits for its handler (held or not).
   bool trap_pending() const;
+
+  // While one lives, no trap runs: a blocking step (a typed line, a key wait) that prints
+  // finishes before a handler runs at the step after it.
+  class TrapHold {
+   public:
+    explicit TrapHold(Keyboard& keyboard) : keyboard_(keyboard) { ++keyboard_.trap_holds_; }
+    ~TrapHold() { --keyboard_.trap_holds_; }
+    TrapHold(const TrapHold&) = delete;
+    TrapHold& operator=(const TrapHold&) = delete;
+
+   private:
+    Keyboard& keyboard_;
+  };
 
   // Every key that went down (with or without a character, auto-repeats, trapped keys):
   // the key-ended wait watches this count.
@@ -84,6 +99,7 @@ class Keyboard {
     bool armed = false, pending = false, running = false;
   };
   std::array<Trap, 3> traps_;
+  int trap_holds_ = 0;
   uint64_t key_downs_ = 0;
 };
 

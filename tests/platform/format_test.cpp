@@ -28,23 +28,6 @@ struct FormatCase {
   std::string shown;
 };
 
-std::string Apply(const FormatCase& c) {
-  // FormatText takes an initializer list; the table holds up to six items.
-  const auto& i = c.items;
-  switch (i.size()) {
-    case 0:
-      return FormatText(c.format, {});
-    case 1:
-      return FormatText(c.format, {i[0]});
-    case 2:
-      return FormatText(c.format, {i[0], i[1]});
-    case 3:
-      return FormatText(c.format, {i[0], i[1], i[2]});
-    default:
-      return FormatText(c.format, {i[0], i[1], i[2], i[3], i[4], i[5]});
-  }
-}
-
 const std::string kBar = "\xB3";  // the single vertical line of the character set
 
 TEST(FormatTextTest, EveryFormatOfThePackShowsAsExpected) {
@@ -105,7 +88,8 @@ TEST(FormatTextTest, EveryFormatOfThePackShowsAsExpected) {
       {" " + Field(6) + " ", {"07:30:00"}, " 07:30:00 "},
       {" " + Field(6) + " ", {""}, Blanks(10)},
   };
-  for (const FormatCase& c : cases) EXPECT_EQ(Apply(c), c.shown) << "format \"" << c.format << "\"";
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(FormatText(c.format, c.items), c.shown) << "format \"" << c.format << "\"";
 }
 
 TEST(FormatTextTest, ItemsRunningOutOrLeftOverDecideWhereTheOutputStops) {
@@ -126,7 +110,8 @@ TEST(FormatTextTest, ItemsRunningOutOrLeftOverDecideWhereTheOutputStops) {
       {"##", {3.5}, " 4"},
       {"##", {1e12}, "%1000000000000"},
   };
-  for (const FormatCase& c : cases) EXPECT_EQ(Apply(c), c.shown) << "format \"" << c.format << "\"";
+  for (const FormatCase& c : cases)
+    EXPECT_EQ(FormatText(c.format, c.items), c.shown) << "format \"" << c.format << "\"";
 }
 
 TEST(FormatTextTest, WrongItemsAreTheOldRuntimeErrors) {
@@ -141,6 +126,7 @@ TEST(FormatTextTest, WrongItemsAreTheOldRuntimeErrors) {
   EXPECT_EQ(code([] { FormatText("##", {"7"}); }), ErrorCode::kTypeMismatch);
   EXPECT_EQ(code([] { FormatText("!", {7}); }), ErrorCode::kTypeMismatch);
   EXPECT_EQ(code([] { FormatText("none", {7}); }), ErrorCode::kIllegalFunctionCall);
+  EXPECT_EQ(FormatText("none", {}), "none");
 }
 
 TEST(RoundingTest, RealsBecomeIntegersHalvesToEvenAndIntegerPartsRoundDown) {

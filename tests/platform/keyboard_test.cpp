@@ -236,4 +236,99 @@ TEST(KeyboardTest, ANumericAnswerMustBeOneSixteenBitNumber) {
   }
 }
 
+// What a typed line leaves on the screen, read back from the pixels.
+TEST(KeyboardTest, ATypedLineShowsItsPromptAndEchoAndEndsWithALineEnd) {
+  Rig r;
+  platform::Text& text = r.m.text();
+  text.Locate(18, 20);
+  r.script.Line("  KZOSEA  ");
+  EXPECT_EQ(r.kb.InputLine("Enter the KZO Program Name"), "KZOSEA");
+  EXPECT_EQ(text.ReadBack(18, 20, 38), "Enter the KZO Program Name?   KZOSEA  ");
+  EXPECT_EQ(text.Row(), 19);
+  EXPECT_EQ(text.Column(), 1);
+}
+
+TEST(KeyboardTest, RedoFromStartComesOnTheNextRowAndOnlyTheLinesOwnPromptIsRepeated) {
+  struct Case {
+    std::string before;  // printed before the typed line
+    std::string prompt;
+    bool numeric;
+    std::vector<std::string> lines;
+    std::vector<std::string> rows;  // rows 5 on
+  };
+  const std::vector<Case> cases = {
+      {"", "Name", false, {"a,b", "ok"}, {"Name? a,b", "Redo from start", "Name? ok", ""}},
+      {"     ENTER ITEM ",
+       "",
+       false,
+       {"x,y", " 2"},
+       {"     ENTER ITEM ? x,y", "Redo from start", "?  2", ""}},
+      {"",
+       "How many",
+       true,
+       {"12abc", "40000", "3"},
+       {"How many? 12abc", "Redo from start", "How many? 40000", "Redo from start", "How many? 3",
+        ""}},
+  };
+  for (const Case& c : cases) {
+    Rig r;
+    platform::Text& text = r.m.text();
+    text.Locate(5, 1);
+    text.Print(c.before);
+    for (const std::string& line : c.lines) r.script.Line(line);
+    if (c.numeric) {
+      EXPECT_EQ(r.kb.InputInteger(c.prompt), 3);
+    } else {
+      EXPECT_EQ(r.kb.InputLine(c.prompt),
+                c.lines.back().substr(c.lines.back().find_first_not_of(' ')));
+    }
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      std::string row = text.ReadRow(5 + static_cast<int>(i));
+      EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.rows[i]) << "row " << 5 + i;
+    }
+  }
+}
+
+TEST(KeyboardTest, BackspaceErasesTheEchoAlsoBackAcrossTheRowEnd) {
+  Rig r;
+  platform::Text& text = r.m.text();
+  text.Locate(3, 75);
+  r.script.Type("abcdef\b\b\bX\r");
+  EXPECT_EQ(r.kb.InputLine(""), "abcX");
+  EXPECT_EQ(text.ReadBack(3, 75, 6), "? abcX");
+  EXPECT_EQ(text.ReadRow(4), std::string(80, ' '));
+  EXPECT_EQ(text.Row(), 4);
+}
+
+TEST(KeyboardTest, ALongAnswerOnTheLastRowWrapsAndScrollsTheScreen) {
+  Rig r;
+  platform::Text& text = r.m.text();
+  text.Locate(30, 70);
+  r.script.Line("0123456789ABC");
+  EXPECT_EQ(r.kb.InputLine(""), "0123456789ABC");
+  EXPECT_EQ(text.ReadBack(28, 70, 11), "? 012345678");
+  EXPECT_EQ(text.ReadBack(29, 1, 5), "9ABC ");
+  EXPECT_EQ(text.ReadRow(30), std::string(80, ' '));
+}
+
+TEST(KeyboardTest, AShownCursorAppearsOnlyWhileTheProgramWaitsForInput) {
+  Rig r;
+  r.m.text().Locate(10, 5, true);
+  std::vector<platform::Frame::Cursor> seen;
+  auto look = [&] { seen.push_back(r.m.screen().frame().cursor()); };
+  r.script.Key('a').Call(look).Key('\r').Call(look).At(1).Key('k');
+  r.kb.InputLine("");
+  look();
+  r.kb.WaitKey();
+  look();
+  // During the line, after it, during the key wait, after it.
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_TRUE(seen[0].visible);
+  EXPECT_EQ(seen[0].row, 10);
+  EXPECT_EQ(seen[0].col, 8);  // after "? a"
+  EXPECT_FALSE(seen[1].visible);
+  EXPECT_TRUE(seen[2].visible);
+  EXPECT_FALSE(seen[3].visible);
+}
+
 }  // namespace
