@@ -1,6 +1,7 @@
 #include "platform/fill.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -9,6 +10,23 @@ namespace {
 // the fill passes through pixels that already have the fill colour, so that colour cannot
 // tell what was visited.
 constexpr uint8_t kReached = 0x80;
+
+// Bytes of a row that carry the mark become `fill`, eight at a time: attributes are below
+// 16, so only marked bytes have their top bit set.
+void ReplaceMarks(uint8_t* row, int left, int right, uint8_t fill) {
+  int x = left;
+  const uint64_t fills = fill * 0x0101010101010101ull;
+  for (; x + 8 <= right + 1; x += 8) {
+    uint64_t v;
+    std::memcpy(&v, row + x, 8);
+    const uint64_t marked = ((v & 0x8080808080808080ull) >> 7) * 0xFF;
+    v = (v & ~marked) | (fills & marked);
+    std::memcpy(row + x, &v, 8);
+  }
+  for (; x <= right; ++x)
+    if (row[x] == kReached) row[x] = fill;
+}
+
 }  // namespace
 
 void BorderFill(Frame& frame, int x, int y, uint8_t fill, uint8_t border, FillStack& stack) {
@@ -20,7 +38,16 @@ void BorderFill(Frame& frame, int x, int y, uint8_t fill, uint8_t border, FillSt
 
   int top = y, bottom = y, left = x, right = x;
   stack.seeds.clear();
-  stack.seeds.push_back({x, y});
+  stack.seeds.push_back({x, y, -1, 0, -1});
+  // Seeds for every run of open pixels of row ny within [from, to].
+  auto seed_runs = [&](int ny, int from, int to, int l, int r, int py) {
+    const uint8_t* next = pixels + ny * kW;
+    for (int nx = from; nx <= to; ++nx) {
+      if (!open(next[nx])) continue;
+      stack.seeds.push_back({nx, ny, py, l, r});
+      while (nx < to && open(next[nx + 1])) ++nx;
+    }
+  };
   while (!stack.seeds.empty()) {
     const FillStack::Seed s = stack.seeds.back();
     stack.seeds.pop_back();
@@ -29,25 +56,23 @@ void BorderFill(Frame& frame, int x, int y, uint8_t fill, uint8_t border, FillSt
     int l = s.x, r = s.x;
     while (l > 0 && open(row[l - 1])) --l;
     while (r < kW - 1 && open(row[r + 1])) ++r;
-    std::fill(row + l, row + r + 1, kReached);
+    std::memset(row + l, kReached, static_cast<size_t>(r - l + 1));
     top = std::min(top, s.y);
     bottom = std::max(bottom, s.y);
     left = std::min(left, l);
     right = std::max(right, r);
     for (int ny : {s.y - 1, s.y + 1}) {
       if (ny < 0 || ny >= kH) continue;
-      const uint8_t* next = pixels + ny * kW;
-      for (int nx = l; nx <= r; ++nx) {
-        if (!open(next[nx])) continue;
-        stack.seeds.push_back({nx, ny});
-        while (nx < r && open(next[nx + 1])) ++nx;
+      if (ny != s.parent_y) {
+        seed_runs(ny, l, r, l, r, s.y);
+        continue;
       }
+      // Under the parent span everything is filled already.
+      seed_runs(ny, l, std::min(r, s.parent_left - 1), l, r, s.y);
+      seed_runs(ny, std::max(l, s.parent_right + 1), r, l, r, s.y);
     }
   }
-  for (int ry = top; ry <= bottom; ++ry) {
-    uint8_t* row = pixels + ry * kW;
-    for (int rx = left; rx <= right; ++rx) row[rx] = row[rx] == kReached ? fill : row[rx];
-  }
+  for (int ry = top; ry <= bottom; ++ry) ReplaceMarks(pixels + ry * kW, left, right, fill);
   frame.Touch();
 }
 

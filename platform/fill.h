@@ -13,6 +13,7 @@ namespace platform {
 struct FillStack {
   struct Seed {
     int x, y;
+    int parent_y, parent_left, parent_right;  // the span that found it, already filled
   };
   std::vector<Seed> seeds;
 };

@@ -150,7 +150,7 @@ TEST_F(ScreenTest, EllipseRadiiFollowTheAspect) {
   for (Case c : cases) {
     screen.Clear();
     screen.Ellipse(320, 240, c.r, 12, c.aspect);
-    Extent e = ExtentOf(screen.frame(), 12, 220, 120);
+    Extent e = ExtentOf(screen.frame(), 12);
     EXPECT_EQ(e.left, 320 - c.rx) << c.r << " " << c.aspect;
     EXPECT_EQ(e.right, 320 + c.rx) << c.r << " " << c.aspect;
     EXPECT_EQ(e.top, 240 - c.ry) << c.r << " " << c.aspect;
@@ -266,12 +266,12 @@ TEST_F(ScreenTest, AnExclusiveOrStampTwiceRestoresTheScreen) {
   ASSERT_EQ(image.width, 24);
   ASSERT_EQ(image.height, 17);
   screen.FilledBox(100, 100, 140, 140, 4);
-  screen.Pixel(120, 120, 7);
+  screen.Pixel(120, 115, 7);
   std::vector<uint8_t> before(screen.frame().pixels(), screen.frame().pixels() + 640 * 480);
   screen.PutXor(100, 100, image);
   EXPECT_EQ(screen.Point(100, 100), 0);   // 4 xor 4
   EXPECT_EQ(screen.Point(106, 106), 11);  // 4 xor 15
-  EXPECT_EQ(screen.Point(120, 120), 3);   // 7 xor 4
+  EXPECT_EQ(screen.Point(120, 115), 3);   // 7 xor 4
   screen.PutXor(100, 100, image);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), screen.frame().pixels()));
   EXPECT_THROW(screen.PutXor(630, 0, image), platform::BasicError);

@@ -1,0 +1,72 @@
+// The costs that bound how fast the pictures and text screens come up.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+
+namespace {
+
+// A flood fill of the whole screen, the largest one the pictures make.
+void BM_FullScreenFill(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  int colour = 1;
+  for (auto _ : state) {
+    m.screen().Fill(320, 240, colour, 15);
+    colour = colour == 1 ? 2 : 1;
+  }
+}
+BENCHMARK(BM_FullScreenFill)->Unit(benchmark::kMicrosecond);
+
+// Presenting a frame: overlays and palette applied to every pixel.
+void BM_FrameToXrgb(benchmark::State& state) {
+  platform::Frame frame;
+  for (int i = 0; i < platform::Frame::kWidth * platform::Frame::kHeight; ++i)
+    frame.pixels()[i] = static_cast<uint8_t>(i % 16);
+  platform::Frame::Pointer pointer;
+  pointer.visible = true;
+  pointer.x = 300;
+  pointer.y = 200;
+  pointer.cursor_mask.fill(0x8000);
+  frame.SetPointer(pointer);
+  std::vector<uint32_t> out(static_cast<size_t>(platform::Frame::kWidth) *
+                            platform::Frame::kHeight);
+  for (auto _ : state) {
+    frame.ToXrgb(out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_FrameToXrgb)->Unit(benchmark::kMicrosecond);
+
+// A full screen of text: 2,400 characters as 30 rows of 80, each row one item.
+void BM_FullScreenOfText(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  const std::string row(80, 'W');
+  for (auto _ : state) {
+    m.text().Locate(1, 1);
+    for (int r = 0; r < 30; ++r) m.text().Print(row);
+  }
+  state.SetItemsProcessed(state.iterations() * 2400);
+}
+BENCHMARK(BM_FullScreenOfText)->Unit(benchmark::kMicrosecond);
+
+// The same 2,400 characters printed one item each, a step per character.
+void BM_CharactersOneByOne(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  for (auto _ : state) {
+    m.text().Locate(1, 1);
+    for (int i = 0; i < 2400; ++i) m.text().Print("W");
+  }
+  state.SetItemsProcessed(state.iterations() * 2400);
+}
+BENCHMARK(BM_CharactersOneByOne)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
