@@ -237,15 +237,56 @@ TEST(KeyboardTest, ANumericAnswerMustBeOneSixteenBitNumber) {
 }
 
 // What a typed line leaves on the screen, read back from the pixels.
-TEST(KeyboardTest, ATypedLineShowsItsPromptAndEchoAndEndsWithALineEnd) {
-  Rig r;
-  platform::Text& text = r.m.text();
-  text.Locate(18, 20);
-  r.script.Line("  KZOSEA  ");
-  EXPECT_EQ(r.kb.InputLine("Enter the KZO Program Name"), "KZOSEA");
-  EXPECT_EQ(text.ReadBack(18, 20, 38), "Enter the KZO Program Name?   KZOSEA  ");
-  EXPECT_EQ(text.Row(), 19);
-  EXPECT_EQ(text.Column(), 1);
+TEST(KeyboardTest, ATypedLineEchoesByTheTextRulesAndEndsWithALineEnd) {
+  struct Shown {
+    int row, col;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    int row, col;
+    std::string prompt, keys, answer;
+    std::vector<Shown> shown;
+    int row_after;
+  };
+  const std::string blank_row(80, ' ');
+  const std::vector<Case> cases = {
+      {"prompt and echo",
+       18,
+       20,
+       "Enter the KZO Program Name",
+       "  KZOSEA  \r",
+       "KZOSEA",
+       {{18, 20, "Enter the KZO Program Name?   KZOSEA  "}},
+       19},
+      {"Backspace back across the row end",
+       3,
+       75,
+       "",
+       "abcdef\b\b\bX\r",
+       "abcX",
+       {{3, 75, "? abcX"}, {4, 1, blank_row}},
+       4},
+      {"wrap and scroll on the last row",
+       30,
+       70,
+       "",
+       "0123456789ABC\r",
+       "0123456789ABC",
+       {{28, 70, "? 012345678"}, {29, 1, "9ABC "}, {30, 1, blank_row}},
+       30},
+  };
+  for (const Case& c : cases) {
+    Rig r;
+    platform::Text& text = r.m.text();
+    text.Locate(c.row, c.col);
+    r.script.Type(c.keys);
+    EXPECT_EQ(r.kb.InputLine(c.prompt), c.answer) << c.what;
+    for (const Shown& s : c.shown)
+      EXPECT_EQ(text.ReadBack(s.row, s.col, static_cast<int>(s.text.size())), s.text) << c.what;
+    EXPECT_EQ(text.Row(), c.row_after) << c.what;
+    EXPECT_EQ(text.Column(), 1) << c.what;
+  }
 }
 
 TEST(KeyboardTest, RedoFromStartComesOnTheNextRowAndOnlyTheLinesOwnPromptIsRepeated) {
@@ -287,28 +328,6 @@ TEST(KeyboardTest, RedoFromStartComesOnTheNextRowAndOnlyTheLinesOwnPromptIsRepea
       EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), c.rows[i]) << "row " << 5 + i;
     }
   }
-}
-
-TEST(KeyboardTest, BackspaceErasesTheEchoAlsoBackAcrossTheRowEnd) {
-  Rig r;
-  platform::Text& text = r.m.text();
-  text.Locate(3, 75);
-  r.script.Type("abcdef\b\b\bX\r");
-  EXPECT_EQ(r.kb.InputLine(""), "abcX");
-  EXPECT_EQ(text.ReadBack(3, 75, 6), "? abcX");
-  EXPECT_EQ(text.ReadRow(4), std::string(80, ' '));
-  EXPECT_EQ(text.Row(), 4);
-}
-
-TEST(KeyboardTest, ALongAnswerOnTheLastRowWrapsAndScrollsTheScreen) {
-  Rig r;
-  platform::Text& text = r.m.text();
-  text.Locate(30, 70);
-  r.script.Line("0123456789ABC");
-  EXPECT_EQ(r.kb.InputLine(""), "0123456789ABC");
-  EXPECT_EQ(text.ReadBack(28, 70, 11), "? 012345678");
-  EXPECT_EQ(text.ReadBack(29, 1, 5), "9ABC ");
-  EXPECT_EQ(text.ReadRow(30), std::string(80, ' '));
 }
 
 TEST(KeyboardTest, AShownCursorAppearsOnlyWhileTheProgramWaitsForInput) {
