@@ -43,6 +43,8 @@ class Screen {
   void FilledBox(double x1, double y1, double x2, double y2, int colour);
   // Outline of an ellipse with centre, radius r and aspect a (vertical / horizontal radius):
   // a <= 1: horizontal radius r, vertical r * a; a > 1: vertical r, horizontal r / a.
+  // The outline is mirror-symmetric, passes through the radii (rounded) on both axes and is
+  // closed and 8-connected, so a fill inside it never leaks out.
   void Ellipse(double cx, double cy, double r, int colour, double aspect = 1.0);
   // The part of that ellipse from `start` to `end` radians, 0 pointing right, angles growing
   // counter-clockwise on the screen (pi / 2 up); 0 <= start, end < 2 pi (other angles count
@@ -52,8 +54,8 @@ class Screen {
   void Arc(double cx, double cy, double r, int colour, double start, double end,
            double aspect = 1.0);
   // Border fill: from the seed, every pixel reachable through horizontal or vertical
-  // neighbours that are not `border` becomes `fill`. A seed on the border fills nothing.
-  // One step that cannot be interrupted.
+  // neighbours that are not `border` becomes `fill`, pixels already in `fill` included. A
+  // seed on the border or off the screen fills nothing. One step that cannot be interrupted.
   void Fill(double x, double y, int fill, int border);
   // Capture the rectangle, both corners included (in either order); stamp it back with its
   // top-left corner at (x, y), each pixel combined with the screen by exclusive-or of

@@ -227,6 +227,37 @@ TEST_F(TextTest, EveryCodeReadsBackFromItsGlyph) {
   }
 }
 
+// Box-drawing characters join across cells: their strokes reach the cell's edges.
+TEST(FontTest, BoxDrawingStrokesReachTheEdgesOfTheirCells) {
+  struct Case {
+    unsigned char c;
+    bool left, right, up, down;
+  } cases[] = {{179, false, false, true, true}, {196, true, true, false, false},
+               {197, true, true, true, true},   {218, false, true, false, true},
+               {191, true, false, false, true}, {192, false, true, true, false},
+               {217, true, false, true, false}, {194, true, true, false, true},
+               {193, true, true, true, false},  {195, false, true, true, true},
+               {180, true, false, true, true},  {205, true, true, false, false},
+               {186, false, false, true, true}, {201, false, true, false, true},
+               {187, true, false, false, true}, {200, false, true, true, false},
+               {188, true, false, true, false}, {204, false, true, true, true},
+               {185, true, false, true, true}};
+  for (Case k : cases) {
+    const unsigned char* g = platform::Glyph(k.c);
+    bool left = false, right = false;
+    for (int y = 0; y < 16; ++y) {
+      left |= (g[y] & 0x80) != 0;
+      right |= (g[y] & 0x01) != 0;
+    }
+    EXPECT_EQ(left, k.left) << int(k.c);
+    EXPECT_EQ(right, k.right) << int(k.c);
+    EXPECT_EQ(g[0] != 0, k.up) << int(k.c);
+    EXPECT_EQ(g[15] != 0, k.down) << int(k.c);
+  }
+  // The hangman's tombstone is filled from just under an R: the font leaves that pixel blank.
+  EXPECT_EQ(platform::Glyph('R')[12] & 0x80, 0);
+}
+
 TEST_F(TextTest, ReadBackTakesAnyTwoColoursAndTellsWhatMatchesNoGlyph) {
   text.SetColour(15);
   text.Locate(1, 1);
