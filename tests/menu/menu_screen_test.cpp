@@ -84,7 +84,9 @@ TEST_P(MenuClickTest, AClickStartsAnItemOpensAButtonOrBeeps) {
   for (int i = 1; i <= 40; ++i) menu_test::WriteProgram(dir, "P" + std::to_string(i) + ".EXE");
   ClickOnMenu({c.x, c.y});
   using Does = ClickCase::Does;
-  if (c.does == Does::kBeep) script().When([&] { return Beeps() == 1; }).Click(kExit.x, kExit.y);
+  // A click while the beep sounds would go unseen: the menu polls the buttons.
+  if (c.does == Does::kBeep)
+    script().When([&] { return Beeps() == 1; }).After(0.5).Click(kExit.x, kExit.y);
   bool install_opened = false;
   if (c.does == Does::kInstall) {
     script().When(ShowingAt(15, 28, "INSTALL NEW KZO PROGRAM")).Call([&] {
