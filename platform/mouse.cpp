@@ -26,6 +26,7 @@ bool SamePointer(const Frame::Pointer& a, const Frame::Pointer& b) {
 MouseDriver::MouseDriver(Machine& machine) : machine_(machine) {}
 
 void MouseDriver::Interrupt(MouseRegisters& regs, const uint8_t* masks) {
+  if (regs.ax == 3) return Status(regs);
   if (regs.ax == 0) {
     Reset(regs);
   } else if (present_) {
@@ -36,8 +37,6 @@ void MouseDriver::Interrupt(MouseRegisters& regs, const uint8_t* masks) {
       case 2:
         --show_counter_;
         break;
-      case 3:
-        return Status(regs);
       case 4:
         x_ = regs.cx;
         y_ = regs.dx;
@@ -101,7 +100,9 @@ void MouseDriver::Reset(MouseRegisters& regs) {
   Publish();
 }
 
+// A polling step even without a mouse, so that a loop waiting on it gives the processor away.
 void MouseDriver::Status(MouseRegisters& regs) {
+  if (!present_) return machine_.Poll(false);
   regs.bx = static_cast<int16_t>(buttons_);
   regs.cx = static_cast<int16_t>(x_);
   regs.dx = static_cast<int16_t>(y_);

@@ -59,7 +59,9 @@ TEST(MouseNoDriverTest, ResetAnswersZeroAndNothingElseAnswers) {
   EXPECT_EQ(Call(m, 0).ax, 0);
   Call(m, 1);
   EXPECT_FALSE(m.screen().frame().pointer().visible);
+  double before = hb.now();
   MouseRegisters r = Call(m, 3, 11, 22, 33);
+  EXPECT_GT(hb.now(), before);  // still a poll that gives the processor away
   EXPECT_EQ(r.ax, 3);
   EXPECT_EQ(r.bx, 11);
   EXPECT_EQ(r.cx, 22);
