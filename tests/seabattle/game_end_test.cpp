@@ -38,10 +38,6 @@ const std::string kBoxTop = "   \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4
 const std::string kBoxMiddle = "   \xB3 Yes  \xB3  No  \xB3";
 const std::string kBoxBottom = "   \xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC4\xD9";
 
-std::string Padded(const std::string& s) {
-  return s + std::string(80 - s.size(), ' ');
-}
-
 class GameEnd : public SeaGame {
  protected:
   static constexpr double kSeed = 7 * 12;

@@ -63,6 +63,15 @@ inline Fleet CornerFleet() {
   return f;
 }
 
+// A fleet in the bottom right corner, rows 5..10 from column 7: away from the opening volley
+// of the seed 7 x 12.
+inline Fleet BottomRightFleet() {
+  Fleet f;
+  for (int t = 1; t <= 6; ++t)
+    for (int i = 0; i < seabattle::kShipSize[t]; ++i) f[t].push_back({7 + i, 11 - t});
+  return f;
+}
+
 inline std::vector<Square> AllSquares(const Fleet& f) {
   std::vector<Square> all;
   for (int t = 1; t <= 6; ++t) all.insert(all.end(), f[t].begin(), f[t].end());
@@ -200,16 +209,19 @@ class SeaGame : public ::testing::Test {
   }
 
   // Waits for the next volley and fires at `squares`, one click each.
-  void Volley(const std::vector<Square>& squares) {
+  void FireVolley(const std::vector<Square>& squares) {
     script().When([this] { return CrossShown(*machine); });
     for (Square s : squares) Click(TargetSquare(s), 0.1);
   }
 
-  // Once the posting board waits, the right button.
-  void EndPosting() {
+  // Once the posting board waits: `check`, then the right button.
+  void EndPosting(std::function<void()> check = {}) {
     script().When([this] { return ArrowShown(*machine); });
+    if (check) script().Call(std::move(check));
     RightClick();
   }
+
+  static std::string Padded(const std::string& s) { return s + std::string(80 - s.size(), ' '); }
 
   platform::RunResult RunGame() { return kzo_test::Run(*machine, KzoSeaMain); }
 };
