@@ -69,4 +69,17 @@ void BM_CharactersOneByOne(benchmark::State& state) {
 }
 BENCHMARK(BM_CharactersOneByOne)->Unit(benchmark::kMicrosecond);
 
+// Reading a screen of text back from its pixels, as program tests do in their conditions.
+void BM_ReadScreen(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  for (int r = 1; r <= 30; r += 2) {
+    m.text().Locate(r, 1);
+    m.text().Print("  1 = ABCDEFGHIJKLMNOPQRSTUVWXYZ12      21 = ZYXWVUTSRQPONMLKJIHGFEDCBA98");
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(m.text().ReadScreen());
+}
+BENCHMARK(BM_ReadScreen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Reading text back from the pixels, for tests: each cell is matched against the glyphs.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -54,29 +56,47 @@ int Lookup(const Shape& shape) {
 
 constexpr char kNoGlyph = '\x01';
 
+// Per byte of v: 0x80 where the byte is not zero, 0 where it is.
+uint64_t NonZeroBytes(uint64_t v) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  return (((v & kLow7) + kLow7) | v) & ~kLow7;
+}
+
+// The eight 0x80 flags of NonZeroBytes as a glyph row byte, leftmost pixel in bit 7.
+unsigned char GatherRow(uint64_t flags) {
+  return static_cast<unsigned char>(((flags >> 7) * 0x8040201008040201ull) >> 56);
+}
+
+uint64_t Splat(uint8_t a) {
+  return a * 0x0101010101010101ull;
+}
+
 char ReadCell(const Frame& frame, int row, int col) {
-  const int x0 = (col - 1) * 8, y0 = (row - 1) * 16;
-  // The cell's colours: at most two make a character.
-  int colours[2] = {frame.At(x0, y0), -1};
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 8; ++x) {
-      int a = frame.At(x0 + x, y0 + y);
-      if (a == colours[0] || a == colours[1]) continue;
-      if (colours[1] >= 0) return kNoGlyph;
-      colours[1] = a;
-    }
-  if (colours[1] < 0) return colours[0] == 0 ? ' ' : static_cast<char>(219);
-  int best = -1;
-  for (int fg : colours) {
-    // Glyphs are drawn on attribute 0; with 0 in the cell only the other can be the glyph.
-    if (fg == 0) continue;
-    Shape shape{};
-    for (int y = 0; y < 16; ++y)
-      for (int x = 0; x < 8; ++x)
-        if (frame.At(x0 + x, y0 + y) == fg) shape[y] |= static_cast<unsigned char>(0x80 >> x);
-    const int code = Lookup(shape);
-    if (code >= 0 && (best < 0 || Preference(code) < Preference(best))) best = code;
+  static_assert(std::endian::native == std::endian::little, "cell rows are read as words");
+  const uint8_t* cell = frame.pixels() + (row - 1) * 16 * Frame::kWidth + (col - 1) * 8;
+  // `differs` marks the pixels that are not in the colour of the first one; at most one
+  // other colour may take them for the cell to be a character.
+  const uint8_t first = cell[0];
+  int other = -1;
+  Shape differs{};
+  for (int y = 0; y < 16; ++y) {
+    uint64_t word;
+    std::memcpy(&word, cell + y * Frame::kWidth, 8);
+    const uint64_t flags = NonZeroBytes(word ^ Splat(first));
+    if (flags == 0) continue;
+    if (other < 0) other = cell[y * Frame::kWidth + std::countr_zero(flags) / 8];
+    const uint64_t mask = (flags >> 7) * 0xFF;
+    if (((word ^ Splat(static_cast<uint8_t>(other))) & mask) != 0) return kNoGlyph;
+    differs[y] = GatherRow(flags);
   }
+  if (other < 0) return first == 0 ? ' ' : static_cast<char>(219);
+  Shape inverse;
+  for (int y = 0; y < 16; ++y) inverse[y] = static_cast<unsigned char>(~differs[y]);
+  // Glyphs are drawn on attribute 0, so with 0 in the cell the other colour is the glyph.
+  const int as_other = first == 0 || other != 0 ? Lookup(differs) : -1;
+  const int as_first = other == 0 || first != 0 ? Lookup(inverse) : -1;
+  int best = as_other;
+  if (as_first >= 0 && (best < 0 || Preference(as_first) < Preference(best))) best = as_first;
   return best < 0 ? kNoGlyph : static_cast<char>(best);
 }
 

@@ -262,7 +262,7 @@ TEST_F(TextTest, ReadBackTakesAnyTwoColoursAndTellsWhatMatchesNoGlyph) {
   text.SetColour(15);
   text.Locate(1, 1);
   text.Print("K");
-  screen.FilledBox(0, 0, 7, 15, 4 + 0 * 1);  // overwrite the cell with a uniform attribute
+  screen.FilledBox(0, 0, 7, 15, 4);  // the cell in one attribute alone
   EXPECT_EQ(text.ReadBack(1, 1, 1), "\xdb");
   text.Locate(1, 1);
   text.Print("K");
