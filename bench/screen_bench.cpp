@@ -78,7 +78,10 @@ void BM_ReadScreen(benchmark::State& state) {
     m.text().Locate(r, 1);
     m.text().Print("  1 = ABCDEFGHIJKLMNOPQRSTUVWXYZ12      21 = ZYXWVUTSRQPONMLKJIHGFEDCBA98");
   }
-  for (auto _ : state) benchmark::DoNotOptimize(m.text().ReadScreen());
+  for (auto _ : state) {
+    m.screen().frame().Touch();  // a changed frame: read it all again
+    benchmark::DoNotOptimize(m.text().ReadScreen());
+  }
 }
 BENCHMARK(BM_ReadScreen)->Unit(benchmark::kMicrosecond);
 

@@ -117,16 +117,20 @@ std::string Text::ReadBack(int row, int col, int count) const {
 }
 
 std::string Text::ReadScreen() const {
-  std::string out;
+  const uint64_t version = machine_.screen().frame().version();
+  if (version == read_version_) return read_screen_;
+  read_screen_.clear();
   for (int row = 1; row <= kRows; ++row) {
-    if (row > 1) out += '\n';
-    out += ReadRow(row);
+    if (row > 1) read_screen_ += '\n';
+    read_screen_ += ReadRow(row);
   }
-  return out;
+  read_version_ = version;
+  return read_screen_;
 }
 
 bool Text::ScreenContains(std::string_view text) const {
-  return ReadScreen().find(text) != std::string::npos;
+  ReadScreen();
+  return read_screen_.find(text) != std::string::npos;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // attribute 0). Every print is one step of the program.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -74,7 +75,8 @@ class Text {
   // cell that matches no glyph reads as '\x01'.
   std::string ReadBack(int row, int col, int count) const;
   std::string ReadRow(int row) const { return ReadBack(row, 1, kColumns); }
-  // The whole screen as 30 lines joined by '\n'.
+  // The whole screen as 30 lines joined by '\n'. Kept until the frame changes, so tests
+  // may ask it again and again while a program waits.
   std::string ReadScreen() const;
   bool ScreenContains(std::string_view text) const;
 
@@ -90,6 +92,8 @@ class Text {
   bool waiting_ = false;
   bool wrap_pending_ = false;
   bool key_labels_ = true;
+  mutable uint64_t read_version_ = ~0ull;  // the frame version `read_screen_` shows
+  mutable std::string read_screen_;
 };
 
 // The 8 x 16 glyph of a character: 16 rows, bit 7 the leftmost pixel.

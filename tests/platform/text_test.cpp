@@ -288,6 +288,10 @@ TEST_F(TextTest, ReadScreenJoinsTheRowsAndScreenContainsSearchesThem) {
   EXPECT_EQ(s.substr(29 * 81 + 74, 3), "END");
   EXPECT_TRUE(text.ScreenContains("END"));
   EXPECT_FALSE(text.ScreenContains("ENDS"));
+  text.Print("S");  // a changed screen is read again
+  EXPECT_TRUE(text.ScreenContains("ENDS"));
+  screen.Clear();
+  EXPECT_FALSE(text.ScreenContains("END"));
 }
 
 TEST_F(TextTest, TheCursorShowsOnlyWhenShownAndWaitingForInput) {
