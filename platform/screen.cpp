@@ -26,37 +26,36 @@ int ToPixel(double v) {
 struct Radii {
   double x, y;
 };
+// Radii beyond the 16-bit coordinate range are held there; they reach far off the screen.
 Radii EllipseRadii(double r, double aspect) {
-  r = std::fabs(r);
+  constexpr double kLargest = 65536;
+  auto held = [](double v) { return std::isnan(v) ? 0.0 : std::min(std::fabs(v), kLargest); };
+  r = held(r);
   aspect = std::fabs(aspect);
-  if (aspect <= 1) return {r, r * aspect};
-  return {r / aspect, r};
+  if (aspect <= 1) return {r, held(r * aspect)};
+  return {held(r / aspect), r};
 }
 
-double NormalAngle(double a) {
-  constexpr double kTurn = 2 * std::numbers::pi;
-  a = std::fmod(std::fabs(a), kTurn);
-  return a;
+double AngleInTurn(double a) {
+  return std::fmod(std::fabs(a), 2 * std::numbers::pi);
 }
 
+struct Point2 {
+  double x, y;
+};
 // The point of the ellipse in direction `angle` from its centre, in screen offsets.
-void PointAt(Radii r, double angle, double& x, double& y) {
+Point2 PointAt(Radii r, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
-  double rho = 0;
-  if (r.x > 0 && r.y > 0) rho = 1 / std::sqrt((c / r.x) * (c / r.x) + (s / r.y) * (s / r.y));
-  x = rho * c;
-  y = -rho * s;
-  if (r.x == 0 || r.y == 0) {  // a flat ellipse: its end points lie on the axis
-    x = r.x * c;
-    y = -r.y * s;
-  }
+  if (r.x == 0 || r.y == 0) return {r.x * c, -r.y * s};  // flat: the ends lie on the axis
+  const double rho = 1 / std::sqrt((c / r.x) * (c / r.x) + (s / r.y) * (s / r.y));
+  return {rho * c, -rho * s};
 }
 
-size_t NearestOnPath(const std::vector<PixelOffset>& path, double x, double y) {
+size_t NearestOnPath(const std::vector<PixelOffset>& path, Point2 p) {
   size_t best = 0;
   double best_d = INFINITY;
   for (size_t i = 0; i < path.size(); ++i) {
-    double dx = path[i].x - x, dy = path[i].y - y, d = dx * dx + dy * dy;
+    double dx = path[i].x - p.x, dy = path[i].y - p.y, d = dx * dx + dy * dy;
     if (d < best_d) {
       best_d = d;
       best = i;
@@ -150,14 +149,11 @@ void Screen::Arc(double cx, double cy, double r, int colour, double start, doubl
   const uint8_t attr = Frame::DrawnAttribute(colour);
   const Radii radii = EllipseRadii(r, aspect);
   const int x0 = ToPixel(cx), y0 = ToPixel(cy);
-  start = NormalAngle(start);
-  end = NormalAngle(end);
+  start = AngleInTurn(start);
+  end = AngleInTurn(end);
   const std::vector<PixelOffset> path = EllipsePath(radii.x, radii.y);
-  double sx, sy, ex, ey;
-  PointAt(radii, start, sx, sy);
-  PointAt(radii, end, ex, ey);
-  const size_t n = path.size(), from = NearestOnPath(path, sx, sy),
-               to = NearestOnPath(path, ex, ey);
+  const size_t n = path.size(), from = NearestOnPath(path, PointAt(radii, start)),
+               to = NearestOnPath(path, PointAt(radii, end));
   size_t steps = (to + n - from) % n;
   double sweep = end - start;
   if (sweep < 0) sweep += 2 * std::numbers::pi;
