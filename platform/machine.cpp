@@ -114,6 +114,16 @@ RunResult Machine::Run(const std::function<void(Machine&)>& entry) {
     result.status = 1;
   }
   speaker_.Stop();
+  // Files a program kept open past its end are flushed and closed like the old runtime's.
+  try {
+    dos_.CloseAll();
+  } catch (const BasicError& e) {
+    if (result.outcome == RunResult::Outcome::kEnded) {
+      result.outcome = RunResult::Outcome::kError;
+      result.message = e.what();
+      result.status = 1;
+    }
+  }
   try {
     Present(true);
   } catch (...) {
