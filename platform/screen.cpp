@@ -28,7 +28,7 @@ struct Radii {
 };
 // Radii beyond the 16-bit coordinate range are held there; they reach far off the screen.
 Radii EllipseRadii(double r, double aspect) {
-  constexpr double kLargest = 65536;
+  static constexpr double kLargest = 65536;
   auto held = [](double v) { return std::isnan(v) ? 0.0 : std::min(std::fabs(v), kLargest); };
   r = held(r);
   aspect = std::fabs(aspect);
