@@ -5,15 +5,23 @@
 
 namespace seabattle {
 
-void MousePressCount(platform::Machine& machine) {
-  int16_t ax = 5, bx = 0, cx = 0, dx = 0;
+namespace {
+
+// Driver function 5 or 6 for the left button: the count it answers in BX.
+int16_t LeftButtonCount(platform::Machine& machine, int16_t function) {
+  int16_t ax = function, bx = 0, cx = 0, dx = 0;
   MouseCall(machine, ax, bx, cx, dx);
+  return bx;
+}
+
+}  // namespace
+
+void MousePressCount(platform::Machine& machine) {
+  LeftButtonCount(machine, 5);
 }
 
 int MouseReleaseCount(platform::Machine& machine) {
-  int16_t ax = 6, bx = 0, cx = 0, dx = 0;
-  MouseCall(machine, ax, bx, cx, dx);
-  return bx;
+  return LeftButtonCount(machine, 6);
 }
 
 void GetClick(platform::Machine& machine, SeaState& sea) {
