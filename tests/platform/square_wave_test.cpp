@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -32,17 +33,24 @@ std::vector<int16_t> Slice(const std::vector<int16_t>& samples, double from_s, d
           samples.begin() + static_cast<long>(to_s * kRate_hz)};
 }
 
-// The frequency from the rising zero crossings over the stretch.
-double MeasuredFrequency_hz(const std::vector<int16_t>& samples) {
+// Rising zero crossings: the cycles sounded.
+int Cycles(const std::vector<int16_t>& samples) {
   int rises = 0;
   for (size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] > 0;
-  return rises * static_cast<double>(kRate_hz) / samples.size();
+  return rises;
+}
+
+double MeasuredFrequency_hz(const std::vector<int16_t>& samples) {
+  return Cycles(samples) * static_cast<double>(kRate_hz) / samples.size();
+}
+
+int LoudSamples(const std::vector<int16_t>& samples) {
+  return static_cast<int>(
+      std::count_if(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }));
 }
 
 bool Silent(const std::vector<int16_t>& samples) {
-  for (int16_t s : samples)
-    if (s != 0) return false;
-  return true;
+  return LoudSamples(samples) == 0;
 }
 
 TEST(SquareWaveTest, EachItemSoundsItsFrequencyFromItsStartTime) {
@@ -90,6 +98,26 @@ TEST(SquareWaveTest, RenderingInBlocksGivesTheSameWave) {
   for (size_t i = 0; i < got.size(); ++i) differ += got[i] != expected[i];
   // Only a sample that falls right on an edge of the wave may round the other way.
   EXPECT_LE(differ, 2);
+}
+
+TEST(SquareWaveTest, ANoteThatComesLateSoundsWholeAndThoseBehindItFollow) {
+  // Queued while idle, the first note starts before the first sample the device asks for.
+  SquareWave wave;
+  wave.Queue(Note(10.0, 441, 0.1, 0.02));
+  wave.Queue(Note(10.12, 882, 0.1, 0));
+  std::vector<int16_t> first = Render(wave, 10.0116, 0.1);
+  EXPECT_EQ(first[0], SquareWave::kAmplitude);
+  // The program queues the next note where it thinks the last one ends.
+  wave.Queue(Note(10.22, 1323, 0.1, 0));
+  std::vector<int16_t> rest = Render(wave, 10.1116, 0.5);
+  std::vector<int16_t> all = first;
+  all.insert(all.end(), rest.begin(), rest.end());
+  EXPECT_EQ(LoudSamples(all), 3 * kRate_hz / 10);  // three notes of 0.1 s, none cut
+  EXPECT_EQ(Cycles(Slice(all, 0, 0.1)), 44);
+  EXPECT_TRUE(Silent(Slice(all, 0.1005, 0.1195)));
+  EXPECT_EQ(Cycles(Slice(all, 0.12, 0.22)), 88);
+  EXPECT_EQ(Cycles(Slice(all, 0.22, 0.32)), 132);
+  EXPECT_TRUE(Silent(Slice(all, 0.3205, 0.6)));
 }
 
 TEST(SquareWaveTest, StopForgetsEverythingQueued) {
