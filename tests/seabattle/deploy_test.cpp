@@ -24,40 +24,22 @@ class Deploy : public SeaGame {
 };
 
 TEST_F(Deploy, TwentyFourDotsOfAFifthOfASecondEach) {
-  const std::string message = "Computer deploying ships...";
-  const int first_dot = static_cast<int>(message.size()) + 1;
-  std::vector<double> dot_s;  // when the message and then each dot was first seen
-  double cleared_s = 0;
+  DotWatch watch(*hb, *machine, "Computer deploying ships...");
   PlaceFleet(CornerFleet());
-  // Follows the dots each time the program waits, reading as few cells as it can.
-  script().When([&] {
-    if (dot_s.empty()) {
-      if (text().ReadBack(29, 1, first_dot - 1) == message) dot_s.push_back(hb->now());
-      return false;
-    }
-    if (text().ReadBack(29, 1, 1) != "C") {
-      cleared_s = hb->now();
-      return true;
-    }
-    const int next = first_dot + static_cast<int>(dot_s.size()) - 1;
-    if (text().ReadBack(29, next, 1) == ".") {
-      dot_s.push_back(hb->now());
-      EXPECT_EQ(text().ReadBack(29, next + 1, 1), " ");
-    }
-    return false;
-  });
+  script().When(std::ref(watch));
   script().Extended(platform::scan::kF10);
   RunGame();
   // 23 dots are seen, each one wait after the one before; the 24th is printed after the last
   // wait and the message is cleared at once. A wait counts on a clock of 18.2 ticks a second.
   constexpr double kTick_s = 1 / 18.2;
-  ASSERT_EQ(dot_s.size(), 24u);
-  for (size_t i = 1; i < dot_s.size(); ++i) {
-    EXPECT_GT(dot_s[i] - dot_s[i - 1], 0.2 - kTick_s) << i;
-    EXPECT_LT(dot_s[i] - dot_s[i - 1], 0.2 + kTick_s) << i;
+  EXPECT_EQ(watch.dots, 23);
+  ASSERT_EQ(watch.seen_s.size(), 24u);
+  for (size_t i = 1; i < watch.seen_s.size(); ++i) {
+    EXPECT_GT(watch.seen_s[i] - watch.seen_s[i - 1], 0.2 - kTick_s) << i;
+    EXPECT_LT(watch.seen_s[i] - watch.seen_s[i - 1], 0.2 + kTick_s) << i;
   }
-  EXPECT_GT(cleared_s - dot_s.back(), 0.2 - kTick_s);
-  EXPECT_GE(cleared_s - dot_s.front(), 4.8);
+  EXPECT_GT(watch.gone_s - watch.seen_s.back(), 0.2 - kTick_s);
+  EXPECT_GE(watch.gone_s - watch.seen_s.front(), 4.8);
 }
 
 TEST_F(Deploy, OpeningVolleyFiresThePatternOfTheSeed) {

@@ -164,6 +164,46 @@ inline bool ArrowShown(const platform::Machine& m) {
   return PointerShown(m) && m.screen().frame().pointer().screen_mask[0] == 0x3FFF;
 }
 
+// Follows a row-29 message and the dots printed behind it, each time the program waits, and
+// reading as few cells as it can: as a Script::When condition it holds once the message has
+// gone again.
+class DotWatch {
+ public:
+  DotWatch(const platform::HeadlessBackend& hb, const platform::Machine& m, std::string message)
+      : hb_(hb), m_(m), message_(std::move(message)) {}
+
+  bool operator()() {
+    const platform::Text& text = m_.text();
+    const int first_dot = static_cast<int>(message_.size()) + 1;
+    if (seen_s.empty()) {
+      if (text.ReadBack(29, 1, first_dot - 1) != message_) return false;
+      while (text.ReadBack(29, first_dot + dots, 1) == ".") ++dots;
+      seen_s.push_back(hb_.now());
+      return false;
+    }
+    if (text.ReadBack(29, 1, 1)[0] != message_[0]) {
+      gone_s = hb_.now();
+      return true;
+    }
+    const int before = dots;
+    while (text.ReadBack(29, first_dot + dots, 1) == ".") ++dots;
+    if (dots > before) {
+      seen_s.push_back(hb_.now());
+      EXPECT_EQ(dots, before + 1) << "one dot at a time";
+    }
+    return false;
+  }
+
+  int dots = 0;                // the dots seen so far
+  std::vector<double> seen_s;  // when the message, then each later dot, was first seen
+  double gone_s = 0;           // when the message was replaced
+
+ private:
+  const platform::HeadlessBackend& hb_;
+  const platform::Machine& m_;
+  std::string message_;
+};
+
 // A game in a scratch directory that holds a KZOMENU.EXE to go back to.
 class SeaGame : public ::testing::Test {
  protected:
@@ -243,6 +283,8 @@ class ScriptedPlayer {
   // follows the answer).
   std::function<void()> at_end, after_answer;
   int volleys() const { return volleys_; }
+  // Row 25 from column 50 at each volley.
+  const std::vector<std::string>& shot_lines() const { return shot_lines_; }
   double end_s() const { return end_s_; }
 
  private:
@@ -261,6 +303,7 @@ class ScriptedPlayer {
       return;
     }
     ++volleys_;
+    shot_lines_.push_back(m_.text().ReadBack(25, 50, 29));
     const int shots = m_.text().ReadBack(25, 61, 1)[0] - '0';
     for (int i = 0; i < shots && next_ < targets_.size(); ++i) {
       Point p = TargetSquare(targets_[next_++]);
@@ -280,6 +323,7 @@ class ScriptedPlayer {
   size_t next_ = 0;
   Point answer_;
   int volleys_ = 0;
+  std::vector<std::string> shot_lines_;
   double end_s_ = 0;
 };
 
