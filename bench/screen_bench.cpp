@@ -42,32 +42,21 @@ void BM_FrameToXrgb(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameToXrgb)->Unit(benchmark::kMicrosecond);
 
-// A full screen of text: 2,400 characters as 30 rows of 80, each row one item.
+// A full screen of text, 2,400 characters, in items of range(0) characters: 80 (a row an
+// item) or 1 (a step per character).
 void BM_FullScreenOfText(benchmark::State& state) {
   platform::HeadlessBackend hb;
   platform::Machine m(hb);
   m.screen().SetMode();
-  const std::string row(80, 'W');
+  const int length = static_cast<int>(state.range(0));
+  const std::string item(static_cast<size_t>(length), 'W');
   for (auto _ : state) {
     m.text().Locate(1, 1);
-    for (int r = 0; r < 30; ++r) m.text().Print(row);
+    for (int i = 0; i < 2400 / length; ++i) m.text().Print(item);
   }
   state.SetItemsProcessed(state.iterations() * 2400);
 }
-BENCHMARK(BM_FullScreenOfText)->Unit(benchmark::kMicrosecond);
-
-// The same 2,400 characters printed one item each, a step per character.
-void BM_CharactersOneByOne(benchmark::State& state) {
-  platform::HeadlessBackend hb;
-  platform::Machine m(hb);
-  m.screen().SetMode();
-  for (auto _ : state) {
-    m.text().Locate(1, 1);
-    for (int i = 0; i < 2400; ++i) m.text().Print("W");
-  }
-  state.SetItemsProcessed(state.iterations() * 2400);
-}
-BENCHMARK(BM_CharactersOneByOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullScreenOfText)->Arg(80)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Reading a screen of text back from its pixels, as program tests do in their conditions.
 void BM_ReadScreen(benchmark::State& state) {
