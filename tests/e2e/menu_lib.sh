@@ -1,0 +1,75 @@
+# Helpers of the menu's real-window tests, on top of lib.sh (source that first).
+
+# The colours the menu shows: its blue background, white items, cyan highlight and
+# description, and the test program's dark red background.
+MENU_BLUE=0000C3
+MENU_WHITE=FFFFFF
+MENU_CYAN=55FFFF
+TEST_RED=AA0000
+
+# menu_fresh_pack: the assembled pack as a user first finds it: no list file of its own,
+# the first-run list in place.
+menu_fresh_pack() {
+  e2e_pack
+  rm -f "$E2E_DIR/KZOMENU.DAT"
+  [ -f "$E2E_DIR/KZOMENU.INS" ] || cp "$E2E_PACK/../generated/KZOMENU.INS" "$E2E_DIR/"
+}
+
+# menu_record TYPE DESCRIPTION NAME: one 48-byte list record on stdout.
+menu_record() { printf '%-3.3s%-3.3s%-30.30s%-8.8s    ' "$1" USR "$2" "$3"; }
+
+# menu_list "TYPE|DESCRIPTION|NAME"...: the list file KZOMENU.DAT of these items.
+menu_list() {
+  local item type description name
+  {
+    printf '%48s' ''
+    for item in "$@"; do
+      IFS='|' read -r type description name <<< "$item"
+      menu_record "$type" "$description" "$name"
+    done
+  } > "$E2E_DIR/KZOMENU.DAT"
+}
+
+# menu_count PNG FX FY FW FH RRGGBB: pixels of that colour in a frame rectangle of a shot.
+menu_count() {
+  local size w h scale
+  size=$(identify -format '%w %h' "$1")
+  w=${size% *} h=${size#* }
+  scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
+  [ "$scale" -ge 1 ] || scale=1
+  e2e_window_point "$w" "$h" "$2" "$3"
+  e2e_count_colour "$1" $((WX - scale / 2)) $((WY - scale / 2)) $(($4 * scale)) $(($5 * scale)) "$6"
+}
+
+# menu_wait_colour ID FX FY FW FH RRGGBB WHAT [TIMEOUT_S]: screenshots until the frame
+# rectangle holds pixels of that colour.
+menu_wait_colour() {
+  local limit=${8:-10} start=$SECONDS
+  while :; do
+    e2e_shot "$1" wait
+    [ "$(menu_count "$E2E_SHOT" "$2" "$3" "$4" "$5" "$6")" -gt 0 ] && return 0
+    [ $((SECONDS - start)) -ge "$limit" ] && e2e_fail "no $7 after ${limit}s (see $E2E_SHOT)"
+    sleep 0.05
+  done
+}
+
+# menu_item_row N: the frame y of the top of list row N (1-20).
+menu_item_row() { echo $((80 + 16 * ($1 - 1))); }
+
+# menu_shown: wait for the menu's window with the first item drawn in white; its id in
+# E2E_WIN. The pointer is put aside so that no item is highlighted.
+menu_shown() {
+  e2e_window KZOMENU 15
+  e2e_move "$E2E_WIN" 620 300
+  menu_wait_colour "$E2E_WIN" 88 80 200 16 "$MENU_WHITE" "first item on the menu"
+}
+
+# menu_click ID FX FY: a click held as long as a hand holds it; the menu polls the buttons,
+# so a press and release that come together would go unseen.
+menu_click() {
+  e2e_move "$1" "$2" "$3"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+}
