@@ -11,28 +11,6 @@
 namespace sea_test {
 namespace {
 
-using platform::SoundItem;
-
-struct Note {
-  int number;  // 1 = C of octave 0, 46 = A of octave 3
-  int length;  // 4 = a quarter
-};
-
-// The last sounds of `log` are `notes` at `tempo`, each sounding 7/8 of its length.
-void ExpectTuneAtEnd(const std::vector<SoundItem>& log, int tempo, const std::vector<Note>& notes) {
-  ASSERT_GE(log.size(), notes.size());
-  const size_t first = log.size() - notes.size();
-  for (size_t i = 0; i < notes.size(); ++i) {
-    const SoundItem& s = log[first + i];
-    const double whole_s = 240.0 / tempo / notes[i].length;
-    EXPECT_EQ(s.kind, SoundItem::Kind::kNote) << i;
-    EXPECT_NEAR(s.freq_hz, platform::NoteFrequency(notes[i].number), 1e-9) << i;
-    EXPECT_NEAR(s.sound_s, whole_s * 7 / 8, 1e-9) << i;
-    EXPECT_NEAR(s.silent_s, whole_s / 8, 1e-9) << i;
-    EXPECT_FALSE(s.background) << i;
-  }
-}
-
 // Cp437 box lines of the Yes/No box.
 const std::string kBoxTop = "   \xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xBF";
 const std::string kBoxMiddle = "   \xB3 Yes  \xB3  No  \xB3";

@@ -153,6 +153,27 @@ inline int TuneCount(const std::vector<platform::SoundItem>& log, std::string_vi
   return count;
 }
 
+struct Note {
+  int number;  // 1 = C of octave 0, 46 = A of octave 3
+  int length;  // 4 = a quarter
+};
+
+// The last sounds of `log` are `notes` at `tempo`, each sounding 7/8 of its length.
+inline void ExpectTuneAtEnd(const std::vector<platform::SoundItem>& log, int tempo,
+                            const std::vector<Note>& notes) {
+  ASSERT_GE(log.size(), notes.size());
+  const size_t first = log.size() - notes.size();
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const platform::SoundItem& s = log[first + i];
+    const double whole_s = 240.0 / tempo / notes[i].length;
+    EXPECT_EQ(s.kind, platform::SoundItem::Kind::kNote) << i;
+    EXPECT_NEAR(s.freq_hz, platform::NoteFrequency(notes[i].number), 1e-9) << i;
+    EXPECT_NEAR(s.sound_s, whole_s * 7 / 8, 1e-9) << i;
+    EXPECT_NEAR(s.silent_s, whole_s / 8, 1e-9) << i;
+    EXPECT_FALSE(s.background) << i;
+  }
+}
+
 inline bool PointerShown(const platform::Machine& m) {
   return m.screen().frame().pointer().visible;
 }
@@ -282,6 +303,8 @@ class ScriptedPlayer {
   // Run when the Yes/No box waits: before the answer is queued, and after it (to queue what
   // follows the answer).
   std::function<void()> at_end, after_answer;
+  // Run each time the program waits between volleys (keep it cheap).
+  std::function<void()> on_wait;
   int volleys() const { return volleys_; }
   // Row 25 from column 50 at each volley.
   const std::vector<std::string>& shot_lines() const { return shot_lines_; }
@@ -289,6 +312,7 @@ class ScriptedPlayer {
 
  private:
   bool VolleyOrEnd() const {
+    if (on_wait) on_wait();
     if (CrossShown(m_)) return true;
     return ArrowShown(m_) && m_.text().ReadBack(29, 1, 80).find("wins!") != std::string::npos;
   }

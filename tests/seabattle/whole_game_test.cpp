@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu/kzo_menu.h"
+#include "platform/format.h"
 #include "seabattle/game_end.h"
 #include "tests/menu/menu_test_support.h"
 #include "tests/seabattle/whole_game_player.h"
@@ -152,6 +153,16 @@ TEST_F(WholeGame, LostToTheComputer) {
     targets.insert(targets.end(), computer[t].begin(), computer[t].end() - 1);
   PlaceFleet(CornerFleet());
   ScriptedPlayer player(*hb, *machine, targets, kNo);
+  // While the winner's tune plays the own grid still shows the computer's shots.
+  std::vector<std::string> own_grid;
+  size_t sounds = 0;
+  player.on_wait = [&] {
+    if (!own_grid.empty() || hb->sounds().size() == sounds) return;
+    sounds = hb->sounds().size();
+    if (TuneCount(hb->sounds(), seabattle::kTuneComputerWins) == 0) return;
+    for (int y = 1; y <= 10; ++y)
+      for (int x = 1; x <= 10; ++x) own_grid.push_back(text().ReadBack(2 * y + 3, 3 * x - 1, 2));
+  };
   player.at_end = [&] {
     EXPECT_EQ(Row(29), Padded("Computer wins! - Do you wish to play again?"));
     ExpectRevealedFleet(seed);
@@ -160,11 +171,29 @@ TEST_F(WholeGame, LostToTheComputer) {
     // at the last sinking: no tune for any of them.
     const int afloat = player.shot_lines().back()[11] - '0';
     EXPECT_EQ(TuneCount(hb->sounds(), seabattle::kTuneSunkByComputer), 6 - afloat);
-    EXPECT_EQ(TuneCount(hb->sounds(), seabattle::kTuneComputerWins), 1);
+    ExpectTuneAtEnd(hb->sounds(), 120, {{51, 4}, {48, 8}, {53, 8}, {51, 4}, {48, 4}});
+
     EXPECT_EQ(TuneCount(hb->sounds(), seabattle::kTuneSunkByPlayer), 0);
   };
   const double wall_ms = PlayOut(player);
   EXPECT_GE(player.end_s(), 30);
+  // Every own square was hit, and the last volley stopped short of its six shots at the
+  // shot that sank the last ship.
+  ASSERT_EQ(own_grid.size(), 100u);
+  const Layer own = FleetLayer(CornerFleet());
+  const std::string last_round = platform::FormatText("##", {player.volleys() + 1});
+  int last_shots = 0;
+  for (int y = 1; y <= 10; ++y) {
+    for (int x = 1; x <= 10; ++x) {
+      const std::string& cell = own_grid[(y - 1) * 10 + x - 1];
+      if (own[x][y] != 0) {
+        EXPECT_NE(cell, "  ") << x << "," << y;
+      }
+      last_shots += cell == last_round;
+    }
+  }
+  EXPECT_GE(last_shots, 1);
+  EXPECT_LT(last_shots, 6);
   // Far above the figure a game takes, to catch a game that spins rather than waits.
   EXPECT_LT(wall_ms, 2000);
 }
