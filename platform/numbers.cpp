@@ -118,17 +118,25 @@ std::string SingleDigits(double magnitude) {
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   int exponent = std::atoi(std::string(s.substr(e_at + 1)).c_str());
   int length = static_cast<int>(digits.size());
+  std::string out = digits;
   if (exponent >= 0 && exponent < kSingleDigits) {
-    if (length <= exponent + 1) return digits + std::string(exponent + 1 - length, '0');
-    return digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    if (length <= exponent + 1) {
+      out.append(static_cast<size_t>(exponent + 1 - length), '0');
+    } else {
+      out.insert(static_cast<size_t>(exponent + 1), 1, '.');
+    }
+    return out;
   }
-  if (exponent < 0 && -exponent - 1 + length <= kSingleDigits)
-    return "." + std::string(-exponent - 1, '0') + digits;
-  std::string mantissa = digits.substr(0, 1);
-  if (length > 1) mantissa += "." + digits.substr(1);
-  std::string power = std::to_string(std::abs(exponent));
-  if (power.size() < 2) power.insert(0, "0");
-  return mantissa + (exponent < 0 ? "E-" : "E+") + power;
+  if (exponent < 0 && -exponent - 1 + length <= kSingleDigits) {
+    out.insert(0, static_cast<size_t>(-exponent - 1), '0');
+    out.insert(0, 1, '.');
+    return out;
+  }
+  if (length > 1) out.insert(1, 1, '.');
+  out += exponent < 0 ? "E-" : "E+";
+  if (std::abs(exponent) < 10) out += '0';
+  out += std::to_string(std::abs(exponent));
+  return out;
 }
 
 }  // namespace
