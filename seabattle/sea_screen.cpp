@@ -114,7 +114,7 @@ void DrawRoundBar(platform::Machine& machine) {
   platform::Text& text = machine.text();
   std::string numbers(kVertical);
   for (int n = 1; n <= 24; ++n) {
-    numbers += n < 10 ? " " + std::to_string(n) : std::to_string(n);
+    numbers += platform::FormatText("##", {n});
     numbers += kVertical;
   }
   numbers += "ERASE";

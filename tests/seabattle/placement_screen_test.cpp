@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "menu/mouse_services.h"
@@ -161,7 +162,11 @@ TEST_F(PlacementScreenTest, ThePostingBoardWipesThePanelBesideIt) {
 TEST_F(PlacementScreenTest, TheRoundBarNumbersItsCellsAndEndsInErase) {
   Draw([](Machine& m, SeaState&) { seabattle::DrawRoundBar(m); });
   std::string numbers = kV;
-  for (int n = 1; n <= 24; ++n) numbers += (n < 10 ? " " : "") + std::to_string(n) + kV;
+  for (int n = 1; n <= 24; ++n) {
+    char number[3];
+    std::snprintf(number, sizeof number, "%2d", n);
+    numbers += number + kV;
+  }
   EXPECT_EQ(Row(26), "\xDA" + Times(24, kH + kH + "\xC2") + Times(5, kH) + "\xBF ");
   EXPECT_EQ(Row(27), numbers + "ERASE" + kV + " ");
   EXPECT_EQ(Row(28), "\xC0" + Times(24, kH + kH + "\xC1") + Times(5, kH) + "\xD9 ");

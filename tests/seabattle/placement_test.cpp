@@ -129,7 +129,8 @@ TEST_F(PlacementTest, ABentShipIsRefusedAndEverySquareStaysWhereItWas) {
     EXPECT_EQ(Message(), Padded(kPlaceMessage));
     for (int t = 1; t <= 6; ++t) {
       for (Square s : fleet[t]) EXPECT_EQ(Cell(s), seabattle::kShipCode[t]);
-      EXPECT_EQ(Count(t), " " + std::to_string(seabattle::kShipSize[t]) + " ");
+      EXPECT_EQ(Count(t),
+                (std::string{' ', static_cast<char>('0' + seabattle::kShipSize[t]), ' '}));
     }
     // The last type chosen stays.
     EXPECT_EQ(Panel(), "Current Type: S2");
