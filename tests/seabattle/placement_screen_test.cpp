@@ -14,9 +14,9 @@ using platform::Machine;
 using platform::RunResult;
 using seabattle::SeaState;
 
-std::string Times(int n, const std::string& piece) {
+std::string Times(int n, const std::string& part) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += piece;
+  for (int i = 0; i < n; ++i) s += part;
   return s;
 }
 
