@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The sea battle in a real window: the menu starts KZOSEA in its place, a few clicks place a
+# ship on the own grid, and F10 goes back to the menu.
+source "$E2E_LIB"
+source "$(dirname "$0")/menu_lib.sh"
+
+SEA_YELLOW=FFFF55
+
+e2e_pack
+menu_list "EXE|Sea Battle|KZOSEA"
+e2e_start KZOMENU.EXE
+menu_shown
+menu_pid=$E2E_PID
+
+menu_click "$E2E_WIN" 150 88
+e2e_window KZOSEA 10
+[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOSEA is not in the menu's place"
+# The title on row 1 from column 33, then the placement's message on row 29.
+menu_wait_colour "$E2E_WIN" 256 0 112 16 "$SEA_YELLOW" "title" 5
+menu_wait_colour "$E2E_WIN" 0 448 200 16 "$SEA_YELLOW" "placement message" 5
+e2e_log "KZOSEA started in the menu's place"
+
+# B1, the type at start, on squares (1,1) to (4,1): each click prints the code in its cell
+# (text row 5, columns 3x - 1 and 3x).
+for x in 1 2 3 4; do
+  menu_click "$E2E_WIN" $((24 * x - 12)) 72
+  menu_wait_colour "$E2E_WIN" $((24 * x - 16)) 64 16 16 "$SEA_YELLOW" "B1 in square $x" 3
+done
+e2e_shot "$E2E_WIN" placed
+e2e_log "a ship placed with four clicks"
+
+e2e_key "$E2E_WIN" F10
+menu_shown
+[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "the menu is not back in place"
+menu_click "$E2E_WIN" 500 420
+e2e_wait_exit "$menu_pid" 8
+[ "$E2E_STATUS" = 0 ] || e2e_fail "the menu ended with status $E2E_STATUS"
+e2e_log "F10 went back to the menu"
