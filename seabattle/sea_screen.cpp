@@ -20,9 +20,9 @@ constexpr std::string_view kUpRight = "\xC0", kUpHorizontal = "\xC1", kUpLeft = 
 constexpr char kHorizontal = '\xC4';
 constexpr std::string_view kVertical = "\xB3";
 
-std::string Join(std::initializer_list<std::string_view> parts) {
+std::string Join(std::initializer_list<std::string_view> chunks) {
   std::string joined;
-  for (std::string_view part : parts) joined += part;
+  for (std::string_view chunk : chunks) joined += chunk;
   return joined;
 }
 

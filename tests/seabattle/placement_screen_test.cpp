@@ -14,9 +14,9 @@ using platform::Machine;
 using platform::RunResult;
 using seabattle::SeaState;
 
-std::string Times(int n, const std::string& part) {
+std::string Times(int n, const std::string& chunk) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += part;
+  for (int i = 0; i < n; ++i) s += chunk;
   return s;
 }
 
