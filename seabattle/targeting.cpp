@@ -7,7 +7,7 @@
 #include "seabattle/game_end.h"
 #include "seabattle/sea_screen.h"
 #include "seabattle/sea_state.h"
-#include "seabattle/ships.h"
+#include "seabattle/volley_referee.h"
 
 namespace seabattle {
 
@@ -20,12 +20,9 @@ void ComputerFire(platform::Machine& machine, SeaState& sea, int x, int y) {
   MouseShow(machine);
   shots[x][y] = sea.round;
   const int type = sea.board[kPlayerFleet][x][y];
-  if (type == 0) return;
-  const int ship_class = ShipClass(type);
-  ++sea.volley_hits[ship_class];
-  if (--sea.ship_table[1][type] != 0) return;
-  ++sea.volley_sunk[ship_class];
-  if (--sea.player_shots == 0) GameOver(machine, sea);
+  if (type != 0 && CountHit(sea, type, sea.ship_table[1][type], sea.player_shots)) {
+    GameOver(machine, sea);
+  }
 }
 
 void RandomShot(platform::Machine& machine, SeaState& sea) {

@@ -12,6 +12,7 @@
 #include "seabattle/sea_screen.h"
 #include "seabattle/sea_state.h"
 #include "seabattle/ships.h"
+#include "seabattle/volley_referee.h"
 
 namespace seabattle {
 
@@ -56,12 +57,9 @@ void PlayerVolley(platform::Machine& machine, SeaState& sea) {
     MouseShow(machine);
     sea.board[kPlayerShots][x][y] = sea.round;
     const int type = sea.board[kComputerFleet][x][y];
-    if (type == 0) continue;
-    const int ship_class = ShipClass(type);
-    ++sea.volley_hits[ship_class];
-    if (--sea.ship_table[2][type] != 0) continue;
-    ++sea.volley_sunk[ship_class];
-    if (--sea.computer_shots == 0) GameOver(machine, sea);
+    if (type != 0 && CountHit(sea, type, sea.ship_table[2][type], sea.computer_shots)) {
+      GameOver(machine, sea);
+    }
   }
   MouseHide(machine);
   CursorArrow(machine, sea);
