@@ -76,40 +76,45 @@ INSTANTIATE_TEST_SUITE_P(
                              1,
                              {1, kMark, kMark, 0, 0, 0, 0, 0, 0}}));
 
-// Row r of the links as {weight, link 1..4}.
-std::array<int16_t, 5> Row(const RoundLinks& links, int r) {
-  return links[r];
+using LinkRow = std::array<int16_t, 5>;  // weight, links 1..4
+
+struct Hits {
+  int ship_class, hits;
+  int16_t round;
+};
+
+struct LinksCase {
+  const char* what;
+  std::vector<Hits> volleys;  // recorded in this order
+  int round;                  // the round of the rebuild
+  std::vector<std::pair<int, LinkRow>> rows;
+};
+
+class Links : public testing::TestWithParam<LinksCase> {};
+
+TEST_P(Links, WeighAndLinkTheRecordsOutsideSlotL) {
+  const LinksCase& k = GetParam();
+  HitNotebook nb;
+  for (Hits h : k.volleys) RecordHits(nb, h.ship_class, h.hits, h.round);
+  RoundLinks links{};
+  RebuildRoundLinks(links, nb, k.round);
+  for (auto [r, row] : k.rows) EXPECT_EQ(links[r], row) << k.what << ", round " << r;
 }
 
-TEST(RoundLinks, WorkedExampleOfClassB) {
-  HitNotebook nb;
-  RecordHits(nb, 3, 1, 3);
-  RecordHits(nb, 3, 2, 4);
-  RecordHits(nb, 3, 1, 6);
-  RoundLinks links{};
-  RebuildRoundLinks(links, nb, 6);
-  EXPECT_EQ(Row(links, 3), (std::array<int16_t, 5>{1, 4, 0, 0, 0}));
-  EXPECT_EQ(Row(links, 4), (std::array<int16_t, 5>{2, 4, 6, 0, 0}));
-  EXPECT_EQ(Row(links, 6), (std::array<int16_t, 5>{0, 0, 0, 0, 0}));
-}
-
-TEST(RoundLinks, RecordInSlotLAddsNoWeight) {
-  HitNotebook nb;
-  RecordHits(nb, 1, 1, 1);
-  RecordHits(nb, 1, 1, 2);  // slot 2 = L of class S
-  RoundLinks links{};
-  RebuildRoundLinks(links, nb, 2);
-  EXPECT_EQ(Row(links, 1), (std::array<int16_t, 5>{1, 2, 0, 0, 0}));
-  EXPECT_EQ(Row(links, 2), (std::array<int16_t, 5>{0, 0, 0, 0, 0}));
-}
-
-TEST(RoundLinks, TwoHitsOfOneRoundLinkItToItself) {
-  HitNotebook nb;
-  RecordHits(nb, 3, 2, 5);
-  RoundLinks links{};
-  RebuildRoundLinks(links, nb, 5);
-  EXPECT_EQ(Row(links, 5), (std::array<int16_t, 5>{2, 5, 0, 0, 0}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, Links,
+    testing::Values(
+        LinksCase{"worked example: class B records 3, 4, 4, 6",
+                  {{3, 1, 3}, {3, 2, 4}, {3, 1, 6}},
+                  6,
+                  {{3, {1, 4, 0, 0, 0}}, {4, {2, 4, 6, 0, 0}}, {6, {0, 0, 0, 0, 0}}}},
+        LinksCase{"a record in slot L adds no weight",
+                  {{1, 1, 1}, {1, 1, 2}},
+                  2,
+                  {{1, {1, 2, 0, 0, 0}}, {2, {0, 0, 0, 0, 0}}}},
+        LinksCase{
+            "two hits of one round link it to itself", {{3, 2, 5}}, 5, {{5, {2, 5, 0, 0, 0}}}},
+        LinksCase{"rounds past 40 are held", {{2, 2, 97}}, 97, {{97, {2, 97, 0, 0, 0}}}}));
 
 TEST(RoundLinks, FifthLinkIsNotStoredAndResolvedSlotsAddNothing) {
   HitNotebook nb;
@@ -118,17 +123,9 @@ TEST(RoundLinks, FifthLinkIsNotStoredAndResolvedSlotsAddNothing) {
   RoundLinks links{};
   links[8] = {3, 3, 3, 3, 3};  // stale rows up to the round are cleared
   RebuildRoundLinks(links, nb, 9);
-  EXPECT_EQ(Row(links, 7), (std::array<int16_t, 5>{6, 7, 7, 9, 7}));
-  EXPECT_EQ(Row(links, 8), (std::array<int16_t, 5>{0, 0, 0, 0, 0}));
-  EXPECT_EQ(Row(links, 9), (std::array<int16_t, 5>{0, 0, 0, 0, 0}));
-}
-
-TEST(RoundLinks, RoundsPastFortyAreHeld) {
-  HitNotebook nb;
-  RecordHits(nb, 2, 2, 97);
-  RoundLinks links{};
-  RebuildRoundLinks(links, nb, 97);
-  EXPECT_EQ(Row(links, 97), (std::array<int16_t, 5>{2, 97, 0, 0, 0}));
+  EXPECT_EQ(links[7], (LinkRow{6, 7, 7, 9, 7}));
+  EXPECT_EQ(links[8], (LinkRow{0, 0, 0, 0, 0}));
+  EXPECT_EQ(links[9], (LinkRow{0, 0, 0, 0, 0}));
 }
 
 struct LineCase {
