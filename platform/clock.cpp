@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,23 +21,42 @@ std::string Digits(long value, int width) {
 
 Clock::Clock(Machine& machine) : machine_(machine) {}
 
+double Clock::Seconds() {
+  return machine_.backend().LocalTime().seconds;
+}
+
+void Clock::Settle(bool changed, int& same_reads, double change_s) {
+  same_reads = changed ? 0 : same_reads + 1;
+  if (same_reads <= kQuickReads) return machine_.Poll(changed);
+  // A busy wait: nothing changes before `change_s`, so the processor is given away until
+  // just after it, or for a short while, so that keys and clicks stay prompt.
+  double idle_s = change_s - Seconds() + kPastChange_s;
+  machine_.backend().Idle(std::clamp(idle_s, 0.0, kMaxIdle_s));
+  machine_.Poll(true);
+}
+
 float Clock::Timer() {
-  double ticks = std::floor(machine_.backend().LocalTime().seconds * kTicksPerSecond);
-  float reading = static_cast<float>(ticks / kTicksPerSecond);
-  machine_.Poll(reading != last_timer_);
-  last_timer_ = reading;
-  return reading;
+  double ticks = std::floor(Seconds() * kTicksPerSecond);
+  bool changed = ticks != last_ticks_;
+  last_ticks_ = ticks;
+  Settle(changed, same_ticks_, std::min((ticks + 1) / kTicksPerSecond, kDay_s));
+  return static_cast<float>(ticks / kTicksPerSecond);
+}
+
+std::string Clock::TimeTextAt(double seconds) {
+  // The small addition keeps hundredths such as .29 from reading as .28 after the product.
+  long hundredths = static_cast<long>(std::floor(seconds * 100 + 1e-6));
+  long whole = (hundredths + 50) / 100;
+  return Digits(whole / 3600, 2) + ":" + Digits(whole / 60 % 60, 2) + ":" + Digits(whole % 60, 2);
 }
 
 std::string Clock::TimeText() {
-  // The small addition keeps hundredths such as .29 from reading as .28 after the product.
-  long hundredths =
-      static_cast<long>(std::floor(machine_.backend().LocalTime().seconds * 100 + 1e-6));
-  long seconds = (hundredths + 50) / 100;
-  std::string text = Digits(seconds / 3600, 2) + ":" + Digits(seconds / 60 % 60, 2) + ":" +
-                     Digits(seconds % 60, 2);
-  machine_.Poll(text != last_time_text_);
+  double seconds = Seconds();
+  std::string text = TimeTextAt(seconds);
+  bool changed = text != last_time_text_;
   last_time_text_ = text;
+  // The text turns at every half second past a whole one, and at midnight.
+  Settle(changed, same_texts_, std::min(std::floor(seconds + 0.5) + 0.5, kDay_s));
   return text;
 }
 

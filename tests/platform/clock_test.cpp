@@ -66,8 +66,9 @@ TEST(ClockTest, ABusyWaitOnTheTimerEndsWithinOneTickAndIdlesBetweenTicks) {
   while (m.clock().Timer() < end) ++reads;
   EXPECT_GE(hb.now(), 2.0 - 1 / 18.2065);
   EXPECT_LE(hb.now(), 2.0 + 1 / 18.2065);
-  // Each read that finds the same tick gives the processor away for a moment.
-  EXPECT_LT(reads, 2500);
+  // Reads that keep finding the same tick give the processor away until the next one (for
+  // 10 ms at the most): a handful of reads a tick, not one a millisecond.
+  EXPECT_LT(reads, 37 * 9);
 }
 
 TEST(ClockTest, TheTimeTextRoundsFromTheHundredthsAndReads24InTheLastHalfSecond) {
