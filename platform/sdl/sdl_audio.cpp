@@ -7,7 +7,9 @@
 namespace platform {
 
 namespace {
-constexpr int kBufferFrames = 512;
+// About 23 ms: short enough not to lag the picture, long enough that the callback's wakeups
+// stay a small part of an idle program's processor time.
+constexpr int kBufferFrames = 1024;
 // The sample clock and the steady clock drift apart slowly, and each callback comes a little
 // early or late: follow the steady clock gently, and jump only after a stall.
 constexpr double kFollow = 0.02;

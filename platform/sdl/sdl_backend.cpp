@@ -1,10 +1,15 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL_syswm.h>
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "platform/frame.h"
 #include "platform/sdl/child_process.h"
@@ -18,6 +23,9 @@ namespace {
 constexpr int kW = Frame::kWidth, kH = Frame::kHeight;
 // How long a key that may type waits for its text event (an input method may send it later).
 constexpr double kTextWait_s = 0.05;
+// Events are taken from the display when it has sent something, and at least this often (for
+// what comes another way: the signal to end, events SDL makes itself).
+constexpr double kPumpInterval_s = 0.016;
 
 HostEvent Event(HostEvent::Kind kind) {
   HostEvent e;
@@ -84,6 +92,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title, std::string& err
   // The driver's pointer is drawn into the picture; the host's would only be in the way.
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (SDL_GetWindowWMInfo(b->window_, &wm) && wm.subsystem == SDL_SYSWM_X11)
+    b->display_fd_ = ConnectionNumber(wm.info.x11.display);
   b->Present(Frame());
   b->audio_ = std::make_unique<SdlAudio>();
   return b;
@@ -141,7 +153,11 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
     out.push_back(Event(HostEvent::Kind::kExpose));
     expose_ = false;
   }
-  SDL_PumpEvents();
+  double now_s = MonotonicSeconds();
+  if (now_s - pumped_s_ >= kPumpInterval_s || DisplayHasInput()) {
+    SDL_PumpEvents();
+    pumped_s_ = now_s;
+  }
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) TakeEvent(e, out);
   if (pending_key_ && MonotonicSeconds() - pending_since_s_ >= kTextWait_s) FlushPendingKey(out);
@@ -254,10 +270,24 @@ TimeOfDay SdlBackend::LocalTime() {
   return HostLocalTime();
 }
 
+bool SdlBackend::DisplayHasInput() const {
+  // Without a connection to wait on, every pump may be the one with input.
+  if (display_fd_ < 0) return true;
+  pollfd display{display_fd_, POLLIN, 0};
+  return poll(&display, 1, 0) > 0;
+}
+
 void SdlBackend::Idle(double timeout_s) {
   if (expose_) return;
-  int ms = static_cast<int>(std::lround(std::clamp(timeout_s, 0.001, 1.0) * 1000));
-  SDL_WaitEventTimeout(nullptr, ms);
+  double wait_s = std::clamp(timeout_s, 0.0, 1.0);
+  if (display_fd_ < 0) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait_s));
+    return;
+  }
+  // Wait on the display connection itself: one call that wakes when input comes. Asking SDL
+  // instead would read the display's events twice per wait, which costs more than the wait.
+  pollfd display{display_fd_, POLLIN, 0};
+  poll(&display, 1, static_cast<int>(std::ceil(wait_s * 1000)));
 }
 
 void SdlBackend::QueueSound(const SoundItem& item) {

@@ -58,6 +58,7 @@ class SdlBackend : public Backend {
   void TakeEvent(const SDL_Event& event, std::vector<HostEvent>& out);
   void TakeText(const char* utf8, std::vector<HostEvent>& out);
   void FlushPendingKey(std::vector<HostEvent>& out);
+  bool DisplayHasInput() const;
   void PointerAt(int window_x, int window_y, std::vector<HostEvent>& out);
 
   SDL_Window* window_ = nullptr;
@@ -68,6 +69,8 @@ class SdlBackend : public Backend {
   // A key down that may type a character, waiting for its text event.
   std::optional<HostKey> pending_key_;
   double pending_since_s_ = 0;
+  int display_fd_ = -1;   // the X display's connection, to wait on for input
+  double pumped_s_ = -1;  // when events were last taken from the display
   bool expose_ = false;
   int pointer_x_ = -1, pointer_y_ = -1;
 };

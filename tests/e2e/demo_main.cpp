@@ -2,6 +2,7 @@
 // starts programs without arguments) or from its first argument.
 //   DEMO    draws a few shapes and a text, then follows keys and the mouse (q ends it)
 //   POLL s  polls the keyboard, the mouse and the clock for s seconds (default 10)
+//   CLOCK s polls the time text until it has changed s times (default 10)
 //   SLEEP s waits s seconds in the key-ended wait (default 10)
 //   HOP     on any key starts DEMO.EXE in its place
 //   SHELL   on any key runs CHILD.BAT as a child, then goes on as DEMO
@@ -70,6 +71,16 @@ void Poll(Machine& m) {
   }
 }
 
+void ClockWait(Machine& m) {
+  Picture(m);
+  std::string shown = m.clock().TimeText();
+  for (int changes = 0; changes < g_seconds;) {
+    std::string now = m.clock().TimeText();
+    if (now != shown) ++changes;
+    shown = now;
+  }
+}
+
 void Sleep(Machine& m) {
   Picture(m);
   m.clock().Sleep(g_seconds);
@@ -104,6 +115,7 @@ int main(int argc, char** argv) {
   if (argc > 2) g_seconds = std::atoi(argv[2]);
   void (*entry)(Machine&) = Demo;
   if (mode == "POLL") entry = Poll;
+  if (mode == "CLOCK") entry = ClockWait;
   if (mode == "SLEEP") entry = Sleep;
   if (mode == "HOP") entry = Hop;
   if (mode == "SHELL") entry = Shell;

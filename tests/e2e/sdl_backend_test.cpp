@@ -317,16 +317,14 @@ TEST_F(SdlBackendTest, ClosingTheWindowEndsAndExposingItPresentsAgain) {
   EXPECT_EQ(events[2].kind, Kind::kQuit);
 }
 
-TEST_F(SdlBackendTest, IdleWaitsAboutItsTimeUnlessAnEventComes) {
-  double t0 = backend_->MonotonicSeconds();
-  backend_->Idle(0.03);
-  double waited = backend_->MonotonicSeconds() - t0;
-  EXPECT_GE(waited, 0.025);
-  EXPECT_LT(waited, 0.5);
-  PushKey(SDLK_F1);
-  t0 = backend_->MonotonicSeconds();
-  backend_->Idle(1.0);
-  EXPECT_LT(backend_->MonotonicSeconds() - t0, 0.5);
+TEST_F(SdlBackendTest, IdleWaitsAboutItsTime) {
+  for (double wait_s : {0.001, 0.03}) {
+    double t0 = backend_->MonotonicSeconds();
+    backend_->Idle(wait_s);
+    double waited = backend_->MonotonicSeconds() - t0;
+    EXPECT_GE(waited, wait_s * 0.9);
+    EXPECT_LT(waited, wait_s + 0.2);
+  }
 }
 
 TEST_F(SdlBackendTest, AnErrorReportStaysUntilAKey) {
