@@ -1,4 +1,5 @@
 // Rounding, numbers as text and text as numbers.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +46,7 @@ bool ScanHex(std::string_view text, size_t& pos, double& value) {
   size_t p = pos + 2;
   double v = 0;
   for (; p < text.size() && HexDigit(text[p]) >= 0; ++p) v = v * 16 + HexDigit(text[p]);
+  v = std::min(v, std::numeric_limits<double>::max());  // as a decimal number too large
   if (v <= 0xFFFF) {
     value = static_cast<int16_t>(static_cast<uint16_t>(v));
   } else if (v <= 0xFFFFFFFFu) {

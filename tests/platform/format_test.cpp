@@ -221,6 +221,7 @@ TEST(TextValueTest, TheLongestNumericBeginningCounts) {
   // Too large for a double: the largest one, so range checks still refuse it.
   EXPECT_EQ(platform::TextValue("1E999"), DBL_MAX);
   EXPECT_EQ(platform::TextValue("-1D999"), -DBL_MAX);
+  EXPECT_EQ(platform::TextValue("&H" + std::string(300, 'F')), DBL_MAX);
 }
 
 TEST(TextValueTest, AWholeNumberMustFillTheWholeLine) {
