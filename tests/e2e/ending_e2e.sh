@@ -8,7 +8,7 @@ e2e_start FAIL.EXE
 e2e_window FAIL
 e2e_wait_pixel "$E2E_WIN" 100 90 AA0000 "the picture under the report"
 sleep 1
-kill -0 "$E2E_PID" || e2e_fail "the report did not stay"
+e2e_running "$E2E_PID" || e2e_fail "the report did not stay"
 e2e_shot "$E2E_WIN" report
 e2e_key "$E2E_WIN" space
 e2e_wait_exit "$E2E_PID" 3

@@ -184,10 +184,18 @@ e2e_wait_pixel() {
   done
 }
 
+# e2e_running PID: the process is there and has not ended (an ended child stays a zombie,
+# state Z, until waited for).
+e2e_running() {
+  local state
+  state=$(sed 's/^.*) //' "/proc/$1/stat" 2> /dev/null | cut -c1)
+  [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
 # e2e_wait_exit PID [TIMEOUT_S]: wait for the program to end; its exit status in E2E_STATUS.
 e2e_wait_exit() {
   local pid=$1 limit=${2:-10} waited=0
-  while kill -0 "$pid" 2> /dev/null && [ "$(ps -o stat= -p "$pid" | cut -c1)" != Z ]; do
+  while e2e_running "$pid"; do
     [ "$waited" -ge $((limit * 10)) ] && e2e_fail "pid $pid still running after ${limit}s"
     sleep 0.1
     waited=$((waited + 1))
