@@ -32,6 +32,13 @@ e2e_wait_pixel "$E2E_WIN" 295 395 FFFF55 "the left click's mark"
 e2e_click "$E2E_WIN" 500 300 3
 e2e_wait_pixel "$E2E_WIN" 495 295 FF5555 "the right click's mark"
 
+# The program moving the pointer moves the host's.
+e2e_key "$E2E_WIN" w
+sleep 0.3
+eval "$(xdotool getmouselocation --shell)"
+[ "$X,$Y" = "$((WIN_X + 50)),$((WIN_Y + 60))" ] ||
+  e2e_fail "pointer at $X,$Y after the program put it at 50,60 of the window at $WIN_X,$WIN_Y"
+
 # A larger window: the frame stays at scale 1, centred on black.
 xdotool windowsize "$E2E_WIN" 800 600
 e2e_wait_pixel "$E2E_WIN" 100 90 FF55FF "the box in the resized window"

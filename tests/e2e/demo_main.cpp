@@ -1,6 +1,7 @@
 // A small program for the real-window tests: what it does comes from its name (the pack
 // starts programs without arguments) or from its first argument.
-//   DEMO    draws a few shapes and a text, then follows keys and the mouse (q ends it)
+//   DEMO    draws a few shapes and a text, then follows keys and the mouse (w puts the pointer
+//           at 50, 60; q ends it)
 //   POLL s  polls the keyboard, the mouse and the clock for s seconds (default 10)
 //   CLOCK s polls the time text until it has changed s times (default 10)
 //   SLEEP s waits s seconds in the key-ended wait (default 10)
@@ -43,6 +44,10 @@ void FollowInput(Machine& m) {
     if (key == "q") throw platform::ProgramEnd{0};
     if (key == "r") m.screen().FilledBox(40, 40, 199, 139, 2);
     if (key == "R") m.screen().FilledBox(40, 40, 199, 139, 13);
+    if (key == "w") {
+      r = {4, 0, 50, 60};
+      m.mouse().Interrupt(r);  // the host pointer goes there too
+    }
     if (key.size() == 2 && key[0] == '\0' && key[1] == 63)
       m.screen().FilledBox(40, 40, 199, 139, 5);
     // Presses counted by the driver, so a click between two polls is not lost; a mark above
