@@ -30,59 +30,29 @@ KeyMapping FunctionKey(int index, Uint16 mod) {
   return Extended(plain);
 }
 
-int NavigationScan(SDL_Keycode sym) {
-  switch (sym) {
-    case SDLK_HOME:
-      return scan::kHome;
-    case SDLK_UP:
-      return scan::kUp;
-    case SDLK_PAGEUP:
-      return scan::kPgUp;
-    case SDLK_LEFT:
-      return scan::kLeft;
-    case SDLK_RIGHT:
-      return scan::kRight;
-    case SDLK_END:
-      return scan::kEnd;
-    case SDLK_DOWN:
-      return scan::kDown;
-    case SDLK_PAGEDOWN:
-      return scan::kPgDn;
-    case SDLK_INSERT:
-      return scan::kIns;
-    case SDLK_DELETE:
-      return scan::kDel;
-    default:
-      return 0;
-  }
-}
+struct SymScan {
+  SDL_Keycode sym;
+  int scan;
+};
+
+constexpr SymScan kNavigation[] = {{SDLK_HOME, scan::kHome},   {SDLK_UP, scan::kUp},
+                                   {SDLK_PAGEUP, scan::kPgUp}, {SDLK_LEFT, scan::kLeft},
+                                   {SDLK_RIGHT, scan::kRight}, {SDLK_END, scan::kEnd},
+                                   {SDLK_DOWN, scan::kDown},   {SDLK_PAGEDOWN, scan::kPgDn},
+                                   {SDLK_INSERT, scan::kIns},  {SDLK_DELETE, scan::kDel}};
 
 // The keypad without Num Lock: the navigation keys printed on it.
-int KeypadNavigationScan(SDL_Keycode sym) {
-  switch (sym) {
-    case SDLK_KP_7:
-      return scan::kHome;
-    case SDLK_KP_8:
-      return scan::kUp;
-    case SDLK_KP_9:
-      return scan::kPgUp;
-    case SDLK_KP_4:
-      return scan::kLeft;
-    case SDLK_KP_6:
-      return scan::kRight;
-    case SDLK_KP_1:
-      return scan::kEnd;
-    case SDLK_KP_2:
-      return scan::kDown;
-    case SDLK_KP_3:
-      return scan::kPgDn;
-    case SDLK_KP_0:
-      return scan::kIns;
-    case SDLK_KP_PERIOD:
-      return scan::kDel;
-    default:
-      return 0;
-  }
+constexpr SymScan kKeypadNavigation[] = {{SDLK_KP_7, scan::kHome},  {SDLK_KP_8, scan::kUp},
+                                         {SDLK_KP_9, scan::kPgUp},  {SDLK_KP_4, scan::kLeft},
+                                         {SDLK_KP_6, scan::kRight}, {SDLK_KP_1, scan::kEnd},
+                                         {SDLK_KP_2, scan::kDown},  {SDLK_KP_3, scan::kPgDn},
+                                         {SDLK_KP_0, scan::kIns},   {SDLK_KP_PERIOD, scan::kDel}};
+
+template <size_t N>
+int ScanOf(const SymScan (&table)[N], SDL_Keycode sym) {
+  for (const SymScan& entry : table)
+    if (entry.sym == sym) return entry.scan;
+  return 0;
 }
 
 char KeypadCharacter(SDL_Keycode sym) {
@@ -117,7 +87,7 @@ int UsShifted(int c) {
 
 KeyMapping MapKeysym(SDL_Keycode sym, Uint16 mod) {
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return FunctionKey(sym - SDLK_F1, mod);
-  if (int s = NavigationScan(sym)) return Extended(s);
+  if (int s = ScanOf(kNavigation, sym)) return Extended(s);
   switch (sym) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -132,7 +102,7 @@ KeyMapping MapKeysym(SDL_Keycode sym, Uint16 mod) {
       break;
   }
   if (char c = KeypadCharacter(sym)) {
-    int s = KeypadNavigationScan(sym);
+    int s = ScanOf(kKeypadNavigation, sym);
     if (s && !(mod & KMOD_NUM)) return Extended(s);
     return Typing(c);
   }
