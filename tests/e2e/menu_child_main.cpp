@@ -13,11 +13,14 @@ void TestProgramMain(platform::Machine& m) {
   m.screen().SetPalette(0, 0x00002A);
   m.text().Locate(15, 34);
   m.text().Print("TEST PROGRAM");
+  // A polling loop, so that the trap runs between its steps.
   for (;;) {
-    if (m.keyboard().WaitKey() == "q") throw platform::ProgramEnd{0};
+    if (m.keyboard().Inkey() == "q") throw platform::ProgramEnd{0};
   }
 }
 
 }  // namespace
 
-int main() { return platform::RunWithSdl("TESTPROG", TestProgramMain); }
+int main() {
+  return platform::RunWithSdl("TESTPROG", TestProgramMain);
+}

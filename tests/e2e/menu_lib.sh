@@ -56,12 +56,32 @@ menu_wait_colour() {
 # menu_item_row N: the frame y of the top of list row N (1-20).
 menu_item_row() { echo $((80 + 16 * ($1 - 1))); }
 
-# menu_shown: wait for the menu's window with the first item drawn in white; its id in
-# E2E_WIN. The pointer is put aside so that no item is highlighted.
+# menu_try ID: put the pointer aside on window ID (so no item is highlighted) and take a
+# shot of it as $E2E_SHOTS/menu.png; fails when the window goes meanwhile.
+menu_try() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(timeout 2 xdotool getwindowgeometry --shell "$1" 2> /dev/null)" || return 1
+  e2e_window_point "$WIDTH" "$HEIGHT" 620 300
+  timeout 2 xdotool mousemove --window "$1" "$WX" "$WY" 2> /dev/null || return 1
+  E2E_SHOT=$E2E_SHOTS/menu.png
+  timeout 2 import -window "$1" "$E2E_SHOT" 2> /dev/null
+}
+
+# menu_shown: wait for the menu's window with its first item drawn in white; its id in
+# E2E_WIN. The window of a menu that is about to start afresh may still show for a moment
+# and go while it is looked at.
 menu_shown() {
-  e2e_window KZOMENU 15
-  e2e_move "$E2E_WIN" 620 300
-  menu_wait_colour "$E2E_WIN" 88 80 200 16 "$MENU_WHITE" "first item on the menu"
+  local start=$SECONDS id
+  while :; do
+    id=$(xdotool search --onlyvisible --name '^KZOMENU$' 2> /dev/null | tail -n 1 || true)
+    if [ -n "$id" ] && menu_try "$id" &&
+      [ "$(menu_count "$E2E_SHOT" 88 80 200 16 "$MENU_WHITE")" -gt 0 ]; then
+      E2E_WIN=$id
+      return 0
+    fi
+    [ $((SECONDS - start)) -ge 15 ] && e2e_fail "no menu with its items after 15s"
+    sleep 0.1
+  done
 }
 
 # menu_click ID FX FY: a click held as long as a hand holds it; the menu polls the buttons,
