@@ -142,7 +142,7 @@ void DeleteItem(platform::Machine& machine, MenuState& state) {
     MouseStatus(machine, ax, buttons, x, y);
   } while (buttons == 0);
   MouseYRange(machine, 0, 479);
-  // 539, not 639: the pointer stays left of the screen's last 100 columns until a new start.
+  // Kept as it was: 539, not 639, so the pointer stays off the right edge until a new start.
   MouseXRange(machine, 539, 0);
   MouseHide(machine);
   if (x < 484) {

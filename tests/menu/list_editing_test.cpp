@@ -84,6 +84,15 @@ TEST_F(ListEditingTest, InstallRefusesAnEmptyNameWithAToneAndAsksAgain) {
   EXPECT_EQ(Tones(), 1);
 }
 
+TEST_F(ListEditingTest, AnInstallNameThatIsNoBareFileNameEndsTheMenuWithAReport) {
+  Install("../escape");
+  RunResult r = Run();
+  EXPECT_EQ(r.outcome, RunResult::Outcome::kError);
+  EXPECT_EQ(r.message, "Bad file name");
+  EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "ESCAPE.INS"));
+  EXPECT_EQ(List(), (std::vector<std::string>{"Alpha", "Chess Clock", "Delta"}));
+}
+
 TEST_F(ListEditingTest, AnInstallFileOfTwoRecordsIsInvalidAndASecondInstallThenWorks) {
   dir.Write("TWO.INS", InstallFile({{"", "One", "ONE"}, {"", "Two", "TWO"}}));
   dir.Write("GOOD.INS", InstallFile({{"", "CHESS", "KZOCHESS.EXE"}}));

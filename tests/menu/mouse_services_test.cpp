@@ -83,6 +83,25 @@ TEST(MouseServicesTest, WaitPressEndsAtThePressAndWaitReleaseAtTheRelease) {
   EXPECT_NEAR(Timed(hb, m, WaitRelease), 1.0, 0.01);
 }
 
+TEST(MouseServicesTest, WaitPressWithPositionShowsThePointerWhileTheFlagIsOnAndTTogglesIt) {
+  HeadlessBackend hb;
+  Machine m(hb);
+  std::string flag = "N";
+  int16_t buttons = 0, x = 0, y = 0;
+  hb.script().Move(123, 45).After(0.1).Key('t');
+  hb.script().After(0.1).Call([&] { EXPECT_EQ(m.text().ReadBack(30, 60, 8), "123   45"); });
+  hb.script().Move(7, 300);
+  hb.script().After(0.1).Call([&] { EXPECT_EQ(m.text().ReadBack(30, 60, 8), "  7  300"); });
+  hb.script().Key('T');
+  hb.script().After(0.1).Call([&] { EXPECT_EQ(m.text().ReadBack(30, 60, 8), "        "); });
+  hb.script().Key('T').After(0.1).Press(platform::MouseButton::kRight);
+  Timed(hb, m, [&](Machine& machine) { WaitPressWithPosition(machine, flag, buttons, x, y); });
+  EXPECT_EQ(flag, "Y");
+  EXPECT_EQ(buttons, 2);
+  EXPECT_EQ(x, 7);
+  EXPECT_EQ(y, 300);
+}
+
 struct PauseCase {
   const char* what;
   double start_seconds, seconds;
