@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "menu/kzo_menu.h"
 #include "menu/list_records.h"
 #include "menu/mouse_services.h"
@@ -14,18 +16,24 @@ void PrintAt(platform::Machine& machine, int row, int col, std::string_view item
   machine.text().Print(item);
 }
 
-// A question of the wide box: the row cleared, then `lead` and the typed line.
-std::string AskWide(platform::Machine& machine, std::string_view lead, std::string_view prompt) {
-  BlankPromptRow(machine);
-  PrintAt(machine, 18, 10, lead);
-  return machine.keyboard().InputLine(prompt);
-}
-
-// A refused answer of the wide box: the beep, the message for 5 seconds or a click.
-void RefuseWide(platform::Machine& machine, std::string_view message) {
-  RefusalBeep(machine);
-  PrintAt(machine, 18, 10, message);
-  PauseOrClick(machine, 5);
+// A question of the wide box, asked until the answer is given and passes: the row cleared,
+// `lead` and the typed line. An empty answer gets the beep; one that `refusal` turns into a
+// message gets the beep and the message for 5 seconds or a click.
+std::string AskWide(platform::Machine& machine, std::string_view lead, std::string_view prompt,
+                    bool upper_case,
+                    const std::function<std::string(const std::string&)>& refusal) {
+  for (;;) {
+    BlankPromptRow(machine);
+    PrintAt(machine, 18, 10, lead);
+    std::string answer = machine.keyboard().InputLine(prompt);
+    if (upper_case) answer = platform::UpperCase(answer);
+    std::string message = answer.empty() ? "" : refusal(answer);
+    if (!answer.empty() && message.empty()) return answer;
+    RefusalBeep(machine);
+    if (message.empty()) continue;
+    PrintAt(machine, 18, 10, message);
+    PauseOrClick(machine, 5);
+  }
 }
 
 }  // namespace
@@ -72,38 +80,18 @@ void InsertItem(platform::Machine& machine) {
   MouseHide(machine);
   ZoomBox(machine, 18, 39, 2, 35);
   PrintAt(machine, 15, 27, "INSTALL NEW GAME PROGRAM");
-  std::string name, description, type;
-  for (;;) {
-    name = platform::UpperCase(AskWide(machine, "", "Enter the new programs name"));
-    if (name.empty()) {
-      RefusalBeep(machine);
-    } else if (name.size() > 8) {
-      RefuseWide(machine, "           Program name, " + name + ", is too long");
-    } else {
-      break;
-    }
-  }
-  for (;;) {
-    description = AskWide(machine, "Enter " + name, "'s Description");
-    if (description.empty()) {
-      RefusalBeep(machine);
-    } else if (description.size() > 30) {
-      RefuseWide(machine, "       Program Description for " + name + ", is too long");
-    } else {
-      break;
-    }
-  }
-  for (;;) {
-    type =
-        platform::UpperCase(AskWide(machine, "Enter " + name, "'s Program Type (EXE/COM/BAT/KZO)"));
-    if (type.empty()) {
-      RefusalBeep(machine);
-    } else if (type != "EXE" && type != "COM" && type != "BAT" && type != "KZO") {
-      RefuseWide(machine, "              Program type " + type + ", is invalid!");
-    } else {
-      break;
-    }
-  }
+  std::string name = AskWide(machine, "", "Enter the new programs name", true, [](auto& n) {
+    return n.size() > 8 ? "           Program name, " + n + ", is too long" : "";
+  });
+  std::string description =
+      AskWide(machine, "Enter " + name, "'s Description", false, [&](auto& d) {
+        return d.size() > 30 ? "       Program Description for " + name + ", is too long" : "";
+      });
+  std::string type =
+      AskWide(machine, "Enter " + name, "'s Program Type (EXE/COM/BAT/KZO)", true, [](auto& t) {
+        bool known = t == "EXE" || t == "COM" || t == "BAT" || t == "KZO";
+        return known ? "" : "              Program type " + t + ", is invalid!";
+      });
   InsertSorted(machine, description, name, type, "USR");
   Reload();
 }

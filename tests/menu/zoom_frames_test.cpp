@@ -12,26 +12,25 @@ Span SpanOf(const ZoomFrame& f) {
   return {f.top, f.top + f.h + 1, f.left, f.left + f.w + 1};
 }
 
-TEST(ZoomFramesTest, TheInstallBoxGrowsInTwoFramesTwelveColumnsAtATime) {
-  std::vector<ZoomFrame> frames = ZoomFrames(18, 39, 2, 24);
-  ASSERT_EQ(frames.size(), 2u);
-  EXPECT_EQ(SpanOf(frames[0]), (Span{17, 19, 27, 52}));
-  EXPECT_EQ(SpanOf(frames[1]), (Span{16, 20, 15, 64}));
-}
-
-TEST(ZoomFramesTest, TheWideBoxRoundsItsFirstLeftColumnFromTwentyOneAndAHalfToTwentyTwo) {
-  std::vector<ZoomFrame> frames = ZoomFrames(18, 39, 2, 35);
-  ASSERT_EQ(frames.size(), 2u);
-  EXPECT_EQ(SpanOf(frames[0]), (Span{17, 19, 22, 58}));
-  EXPECT_EQ(SpanOf(frames[1]), (Span{16, 20, 5, 75}));
-}
-
-TEST(ZoomFramesTest, ATallBoxGrowsByRowsAndKeepsItsRemainderInTheFirstFrame) {
-  std::vector<ZoomFrame> frames = ZoomFrames(15, 40, 5, 2);
-  ASSERT_EQ(frames.size(), 2u);
-  // rs = 2, hr = 1: top = 15 - 0.5 - 2 = 12.5, rounded to 12.
-  EXPECT_EQ(SpanOf(frames[0]), (Span{12, 17, 39, 42}));
-  EXPECT_EQ(SpanOf(frames[1]), (Span{10, 19, 38, 43}));
+TEST(ZoomFramesTest, EachBoxGrowsFromItsCentreFrameByFrame) {
+  struct Case {
+    const char* what;
+    int row, col, half_height, half_width;
+    std::vector<Span> frames;
+  };
+  const Case cases[] = {
+      {"INSTALL: twelve columns a frame", 18, 39, 2, 24, {{17, 19, 27, 52}, {16, 20, 15, 64}}},
+      // The first left column, 21.5, rounds to 22.
+      {"INSERT and DELETE", 18, 39, 2, 35, {{17, 19, 22, 58}, {16, 20, 5, 75}}},
+      // rs = 2, hr = 1: the first top, 12.5, rounds to 12.
+      {"a tall box grows by rows", 15, 40, 5, 2, {{12, 17, 39, 42}, {10, 19, 38, 43}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Span> frames;
+    for (const ZoomFrame& f : ZoomFrames(c.row, c.col, c.half_height, c.half_width))
+      frames.push_back(SpanOf(f));
+    EXPECT_EQ(frames, c.frames) << c.what;
+  }
 }
 
 TEST(ZoomFramesTest, TheBoxMustKeepInsideItsFourLimits) {
