@@ -41,10 +41,11 @@ step "Fuzzing, ${fuzz_s} s each"
 pids=()
 for target in "${fuzz_targets[@]}"; do
   name=${target#fuzz_}
-  corpus=build-fuzz/corpus/$name
+  # Absolute: a target may work in directories of its own.
+  corpus=$PWD/build-fuzz/corpus/$name
   mkdir -p "$corpus"
   seeds=()
-  [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+  [ -d "fuzz/corpus/$name" ] && seeds=("$PWD/fuzz/corpus/$name")
   "build-fuzz/fuzz/$target" -max_total_time="$fuzz_s" -timeout=5 -rss_limit_mb=2048 \
     "$corpus" "${seeds[@]}" > "build-fuzz/$target.log" 2>&1 &
   pids+=($!)

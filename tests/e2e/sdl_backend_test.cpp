@@ -378,6 +378,22 @@ TEST_F(SdlBackendTest, TheWindowsPlaceIsHandedDown) {
   EXPECT_EQ(place->height, h);
 }
 
+TEST(SdlMainTest, AProgramsEndGivesItsStatusAndAStartThatFailsSaysSo) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(
+      platform::RunWithSdl("KZOTEST", [](platform::Machine&) { throw platform::ProgramEnd{7}; }),
+      7);
+  testing::internal::CaptureStderr();
+  int status = platform::RunWithSdl("KZOTEST", [](platform::Machine&) {
+    throw platform::ProgramStart{"/nonexistent/KZOSEA.EXE"};
+  });
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err.rfind("KZOTEST: cannot start /nonexistent/KZOSEA.EXE", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 TEST(SdlMainTest, WithoutADisplayOneLineOnStderrAndStatusOne) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   unsetenv("DISPLAY");
