@@ -90,8 +90,9 @@ TEST_F(TextFileTest, LinesAreWrittenWithCrLfAndReplaceTheOldContent) {
 
 TEST_F(TextFileTest, AWriterThatNeverClosesLeavesTheOldFileWhole) {
   dir.Write("SPANISH.FCD", "SPANISH,ENGLISH\r\n*END,*END\r\n");
-  // A crash between writing and renaming: the writer is never closed nor destroyed.
-  alignas(TextWriter) unsigned char storage[sizeof(TextWriter)];
+  // A crash between writing and renaming: the writer is never closed nor destroyed. Its
+  // storage is static so that what it holds stays reachable, not a leak.
+  alignas(TextWriter) static unsigned char storage[sizeof(TextWriter)];
   TextWriter* crashed = new (storage) TextWriter(m, "SPANISH.FCD");
   crashed->WriteLine("HALF");
   EXPECT_EQ(dir.Read("SPANISH.FCD"), "SPANISH,ENGLISH\r\n*END,*END\r\n");
