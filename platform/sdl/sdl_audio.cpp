@@ -10,9 +10,9 @@ namespace {
 // About 23 ms: short enough not to lag the picture, long enough that the callback's wakeups
 // stay a small part of an idle program's processor time.
 constexpr int kBufferFrames = 1024;
-// The sample clock and the steady clock drift apart slowly, and each callback comes a little
-// early or late: follow the steady clock gently, and jump only after a stall.
-constexpr double kFollow = 0.02;
+// Each callback comes a little early or late: while sound plays, time advances by the samples
+// played alone (pulling it toward the steady clock would bend the pitch); it is set from the
+// steady clock again while silent, or after a stall.
 constexpr double kStall_s = 0.1;
 }  // namespace
 
@@ -49,10 +49,8 @@ void SdlAudio::Callback(void* self, Uint8* stream, int length_bytes) {
 void SdlAudio::Fill(int16_t* out, int frames) {
   // These samples are heard about one buffer from now.
   double heard_s = SteadySeconds() + latency_s_;
-  if (next_t0_s_ < 0 || std::fabs(heard_s - next_t0_s_) > kStall_s)
+  if (next_t0_s_ < 0 || std::fabs(heard_s - next_t0_s_) > kStall_s || wave_.Empty())
     next_t0_s_ = heard_s;
-  else
-    next_t0_s_ += kFollow * (heard_s - next_t0_s_);
   wave_.Render(out, frames, kRate_hz, next_t0_s_);
   next_t0_s_ += static_cast<double>(frames) / kRate_hz;
 }

@@ -17,6 +17,11 @@ void SquareWave::Queue(const SoundItem& item) {
   entries_.push_back({item});
 }
 
+bool SquareWave::Empty() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return entries_.empty();
+}
+
 void SquareWave::Stop() {
   std::lock_guard lock(mutex_);
   entries_.clear();

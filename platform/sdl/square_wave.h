@@ -22,6 +22,8 @@ class SquareWave {
   void Queue(const SoundItem& item);
   // Forget everything queued.
   void Stop();
+  // Nothing queued or sounding.
+  bool Empty();
   // Fill `frames` mono samples for the monotonic times t0_s + i / rate_hz.
   void Render(int16_t* out, int frames, int rate_hz, double t0_s);
 
