@@ -39,7 +39,7 @@ class Clock {
   static constexpr int kQuickReads = 2;
   // How far past a change of the reading a busy wait wakes, and how long it may sleep.
   static constexpr double kPastChange_s = 0.0005;
-  static constexpr double kMaxIdle_s = 0.01;
+  static constexpr double kMaxIdle_s = 0.05;
 
   double Seconds();
   // The end of a polling read: `same_reads` counts the unchanged readings in a row; nothing

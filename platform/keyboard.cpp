@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
-constexpr double kKeyWaitIdle_s = 0.01;
+constexpr double kKeyWaitIdle_s = 0.05;
 
 // The trap a scan code belongs to, or -1.
 int TrapIndex(int scan_code) {

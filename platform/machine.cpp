@@ -8,7 +8,11 @@ namespace {
 constexpr double kFrameInterval_s = 1.0 / 60;
 constexpr double kPumpInterval_s = 0.002;
 constexpr uint32_t kStepsPerPumpCheck = 64;
+// A poll that finds nothing new gives the processor away for a moment; the window backend
+// lengthens the moment while nothing at all happens.
 constexpr double kIdle_s = 0.001;
+// A blocking step waits in slices this long when nothing else bounds them.
+constexpr double kWaitSlice_s = 0.05;
 }  // namespace
 
 Machine::Machine(Backend& backend)
@@ -75,7 +79,7 @@ void Machine::WaitUntil(double until_s, const std::function<bool()>& done) {
     if (done && done()) return;
     double now = Now();
     if (now >= until_s) return;
-    backend_.Idle(std::min(until_s - now, 0.01));
+    backend_.Idle(std::min(until_s - now, kWaitSlice_s));
   }
 }
 

@@ -140,12 +140,19 @@ void HeadlessBackend::CheckLimits() const {
     throw HostAbort{"a scripted condition never came true"};
 }
 
+namespace {
+constexpr double kConditionCheck_s = 0.001;
+}  // namespace
+
 void HeadlessBackend::Idle(double timeout_s) {
-  double step = std::max(timeout_s, 1e-6);
+  // A wait of nothing still moves the clock a little, so that no busy loop stands still.
+  double step = timeout_s > 0 ? timeout_s : 1e-6;
   if (!script_.actions_.empty()) {
     double due = HeadDueTime();
     if (due >= 0 && due > now_s_) step = std::min(step, due - now_s_);
     else if (due >= 0) step = 0;
+    // A condition is looked at every millisecond of waiting, so it is seen when it comes true.
+    else step = std::min(step, kConditionCheck_s);
   }
   now_s_ += step;
   CheckLimits();

@@ -26,6 +26,9 @@ constexpr double kTextWait_s = 0.05;
 // Events are taken from the display when it has sent something, and at least this often (for
 // what comes another way: the signal to end, events SDL makes itself).
 constexpr double kPumpInterval_s = 0.016;
+// A busy poll that finds nothing for a while idles up to this long each time.
+constexpr double kLongPollIdle_s = 0.02;
+constexpr int kQuickIdles = 8;
 
 HostEvent Event(HostEvent::Kind kind) {
   HostEvent e;
@@ -110,6 +113,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::Present(const Frame& frame) {
+  quiet_idles_ = 0;
   void* target = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
@@ -149,6 +153,7 @@ FrameViewport SdlBackend::OutputViewport(double& per_unit_x, double& per_unit_y)
 }
 
 void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
+  const size_t events_before = out.size();
   if (expose_) {
     out.push_back(Event(HostEvent::Kind::kExpose));
     expose_ = false;
@@ -161,6 +166,7 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) TakeEvent(e, out);
   if (pending_key_ && MonotonicSeconds() - pending_since_s_ >= kTextWait_s) FlushPendingKey(out);
+  if (out.size() != events_before) quiet_idles_ = 0;
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& e, std::vector<HostEvent>& out) {
@@ -280,6 +286,10 @@ bool SdlBackend::DisplayHasInput() const {
 void SdlBackend::Idle(double timeout_s) {
   if (expose_) return;
   double wait_s = std::clamp(timeout_s, 0.0, 1.0);
+  // A program's busy poll that keeps finding nothing: give the processor away longer, up to
+  // 20 ms. The wait below wakes as soon as the display sends input, so keys stay prompt.
+  if (wait_s < kLongPollIdle_s && ++quiet_idles_ > kQuickIdles)
+    wait_s = std::min(kLongPollIdle_s, wait_s * (quiet_idles_ - kQuickIdles + 1));
   if (display_fd_ < 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(wait_s));
     return;

@@ -73,6 +73,7 @@ class SdlBackend : public Backend {
   double pumped_s_ = -1;  // when events were last taken from the display
   bool expose_ = false;
   int pointer_x_ = -1, pointer_y_ = -1;
+  int quiet_idles_ = 0;  // idles in a row with no event taken in and no frame shown
 };
 
 }  // namespace platform
