@@ -81,6 +81,5 @@ void DeleteByCopy(platform::Machine& machine, int item) {
       if (r != item + 1) copy.Put(next++, list.Get(r));
     }
   }
-  dos.Kill(MenuFile(".DAT"));
-  dos.Rename(MenuFile(".TMP"), MenuFile(".DAT"));
+  dos.Replace(MenuFile(".TMP"), MenuFile(".DAT"));
 }

@@ -57,6 +57,18 @@ void Dos::Rename(std::string_view from, std::string_view to) {
   if (ec) ThrowHostError(ec.value());
 }
 
+void Dos::Replace(std::string_view from, std::string_view to) {
+  std::string from_name = DosName(from), to_name = DosName(to);
+  fs::path dir = fs::current_path();
+  std::optional<fs::path> source = FindIgnoringCase(dir, from_name);
+  if (!source) throw BasicError(ErrorCode::kFileNotFound);
+  // Over the file as it is spelt on disk, so no second spelling of the name is left.
+  std::optional<fs::path> target = FindIgnoringCase(dir, to_name);
+  std::error_code ec;
+  fs::rename(*source, target ? *target : dir / to_name, ec);
+  if (ec) ThrowHostError(ec.value());
+}
+
 void Dos::Kill(std::string_view name) {
   std::optional<fs::path> found = FindIgnoringCase(fs::current_path(), DosName(name));
   if (!found) throw BasicError(ErrorCode::kFileNotFound);

@@ -111,6 +111,9 @@ class Dos {
 
   // Rename ("File not found"; "File already exists" when the new name is taken).
   void Rename(std::string_view from, std::string_view to);
+  // Rename over a file of the new name in one step, so that one of the two is always there
+  // whole ("File not found" when `from` is missing).
+  void Replace(std::string_view from, std::string_view to);
   // Delete ("File not found").
   void Kill(std::string_view name);
   // Print the names matching `pattern` ('*' and '?' as DOS had them, any case) from the

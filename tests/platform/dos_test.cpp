@@ -1,7 +1,9 @@
 // Rename and delete by bare names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/errors.h"
@@ -43,6 +45,16 @@ TEST_F(DosTest, RenameOntoATakenNameFailsAndKeepsBothFiles) {
             ErrorCode::kFileAlreadyExists);
   EXPECT_EQ(dir.Read("KZOMENU.DAT"), "LIST");
   EXPECT_EQ(dir.Read("kzomenu.tmp"), "LEFT BEHIND");
+}
+
+TEST_F(DosTest, ReplaceRenamesOverTheOldFileLeavingOneWholeFile) {
+  dir.Write("kzomenu.dat", "OLD LIST");
+  dir.Write("KZOMENU.TMP", "NEW LIST");
+  m.dos().Replace("KZOMENU.TMP", "KZOMENU.DAT");
+  EXPECT_EQ(dir.Read("kzomenu.dat"), "NEW LIST");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(Failure([&] { m.dos().Replace("KZOMENU.TMP", "KZOMENU.DAT"); }),
+            ErrorCode::kFileNotFound);
 }
 
 TEST_F(DosTest, RenameOrDeleteOfAMissingFileIsFileNotFound) {
