@@ -42,8 +42,10 @@ void SetMouseCursor(platform::Machine& machine, const ShapeData& shape, int16_t 
       size_t end = line.find(',', start);
       if (end == std::string_view::npos) end = line.size();
       const std::string word(line.substr(start, end - start));
-      // 8000 and above read as negative 16-bit values; the bit pattern is the same.
-      const auto bits = static_cast<uint16_t>(platform::TextValue("&H" + word));
+      // 8000 and above read as negative 16-bit values; the bit pattern is the same. Through
+      // int16_t, since a negative real does not convert to an unsigned type.
+      const auto bits =
+          static_cast<uint16_t>(static_cast<int16_t>(platform::TextValue("&H" + word)));
       mask.push_back(static_cast<char>(bits & 0xFF));
       mask.push_back(static_cast<char>(bits >> 8));
       start = end + 1;
