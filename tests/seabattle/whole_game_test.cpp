@@ -151,7 +151,7 @@ TEST_F(WholeGame, LostToTheComputer) {
       if (fleet[x][y] == 0) targets.push_back({x, y});
   for (int t = 1; t <= 6; ++t)
     targets.insert(targets.end(), computer[t].begin(), computer[t].end() - 1);
-  PlaceFleet(CornerFleet());
+  PlaceFleet(BottomRightFleet());
   ScriptedPlayer player(*hb, *machine, targets, kNo);
   // While the winner's tune plays the own grid still shows the computer's shots.
   std::vector<std::string> own_grid;
@@ -171,6 +171,14 @@ TEST_F(WholeGame, LostToTheComputer) {
     // at the last sinking: no tune for any of them.
     const int afloat = player.shot_lines().back()[11] - '0';
     EXPECT_EQ(TuneCount(hb->sounds(), seabattle::kTuneSunkByComputer), 6 - afloat);
+    // The last volley had one ship afloat, and so one shot.
+    EXPECT_EQ(player.shot_lines().back(), "  You have 1 shots this round");
+    const std::string last_volley = platform::FormatText("##", {player.volleys()});
+    int last_volley_shots = 0;
+    for (int x = 1; x <= 10; ++x)
+      for (int y = 1; y <= 10; ++y)
+        last_volley_shots += text().ReadBack(2 * y + 3, 3 * x + 48, 2) == last_volley;
+    EXPECT_EQ(last_volley_shots, 1);
     ExpectTuneAtEnd(hb->sounds(), 120, {{51, 4}, {48, 8}, {53, 8}, {51, 4}, {48, 4}});
 
     EXPECT_EQ(TuneCount(hb->sounds(), seabattle::kTuneSunkByPlayer), 0);
@@ -180,7 +188,7 @@ TEST_F(WholeGame, LostToTheComputer) {
   // Every own square was hit, and the last volley stopped short of its six shots at the
   // shot that sank the last ship.
   ASSERT_EQ(own_grid.size(), 100u);
-  const Layer own = FleetLayer(CornerFleet());
+  const Layer own = FleetLayer(BottomRightFleet());
   const std::string last_round = platform::FormatText("##", {player.volleys() + 1});
   int last_shots = 0;
   for (int y = 1; y <= 10; ++y) {
