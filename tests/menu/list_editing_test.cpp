@@ -258,6 +258,40 @@ TEST_F(DeleteTest, TheAnswerIsTakenOnThePressAndTheHeldButtonThenPicksFromTheMen
   EXPECT_EQ(Descriptions(dir.Read("KZOMENU.DAT")).size(), 40u);
 }
 
+TEST_F(DeleteTest, TheButtonRowAsksForThePickAndTheYesNoBoxStandsAroundItsAnswers) {
+  ClickOnMenu(kDelete);
+  script().When(ShowingAt(27, 25, "SELECT MENU ITEM TO DELETE")).Call([&] {
+    const platform::Screen& screen = machine->screen();
+    EXPECT_EQ(Cells(27, 11, 54), "              SELECT MENU ITEM TO DELETE              ");
+    EXPECT_EQ(Colour(27, 25), 11);
+    EXPECT_EQ(screen.Point(75, 420), 15);  // the outline again, colour 16 drawn as 15
+    EXPECT_EQ(screen.Point(555, 438), 15);
+    EXPECT_EQ(screen.Point(195, 410), 0);  // the dividers are gone
+    EXPECT_EQ(screen.Point(435, 410), 0);
+  });
+  auto [x, y] = OverItem(2);
+  script().Click(x, y);
+  script().When(ShowingAt(18, 56, " Yes")).Call([&] {
+    const platform::Screen& screen = machine->screen();
+    for (auto [px, py] : {std::pair{436, 260}, {540, 292}, {436, 292}, {540, 260}, {484, 276}})
+      EXPECT_EQ(screen.Point(px, py), 14) << px << ", " << py;
+    EXPECT_EQ(screen.Point(437, 276), 0);
+    EXPECT_EQ(Colour(18, 57), 15);
+  });
+  script().After(0.5).Move(500, 276).Press().After(0.05).Release();
+  ExitAfterTheBeep();
+  EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
+}
+
+// The list emptied: the reload takes the first-run path, and without its list the menu ends.
+TEST_F(DeleteTest, DeletingTheOnlyItemEndsTheMenuAtTheReloadWithoutAFirstRunList) {
+  dir.Write("KZOMENU.DAT", ListFile(Numbered(1)));
+  Delete(1, 450);
+  EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
+  EXPECT_EQ(Cells(15, 23, 35), "Thank You for using the ZARVONTIQUE");
+  EXPECT_EQ(dir.Read("KZOMENU.DAT"), std::string(48, ' '));
+}
+
 TEST_F(DeleteTest, APickBesideTheItemsBeepsAndChangesNothing) {
   std::string before = dir.Read("KZOMENU.DAT");
   ClickOnMenu(kDelete);

@@ -42,6 +42,23 @@ TEST_F(MenuScreenTest, TitlesTwoColumnsOfItemsAndTheButtonBar) {
   EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
 }
 
+TEST_F(MenuScreenTest, WithNoItemsOnlyTheTitlesAndTheButtonsShowAndAClickOffThemBeeps) {
+  auto [x, y] = OverItem(1);
+  script().When(MenuShown()).Call([&] {
+    for (int row = 4; row <= 25; ++row) EXPECT_EQ(Cells(row, 1, 80), std::string(80, ' ')) << row;
+    EXPECT_EQ(Cells(2, 29, 21), "Z A R V O N T I Q U E");
+  });
+  script().Click(x, y);
+  script().When([&] { return Beeps() == 1; }).After(0.5).Click(kExit.x, kExit.y);
+  platform::RunResult r = machine->Run([](platform::Machine& m) {
+    MenuState state;
+    MenuStartUp(m, state);
+    DrawMenuScreen(m, state);
+  });
+  EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded);
+  EXPECT_EQ(Beeps(), 1);
+}
+
 TEST_F(MenuScreenTest, TheItemUnderThePointerIsCyanAndShowsItsWholeTextOnceLeft) {
   std::string text28 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12";
   dir.Write("KZOMENU.DAT", ListFile({{"EXE", text28, "A"}, {"EXE", "Second", "B"}}));
