@@ -40,6 +40,27 @@ TEST_F(Targeting, ThinkingShowsThirtyDotsOverTwoSecondsAtLeast) {
   EXPECT_GT(watch.gone_s - watch.seen_s.front(), 2 - kTick_s);
 }
 
+TEST_F(Targeting, AfterAnOpeningWithoutHitsEveryShotIsRandom) {
+  SeedReplay replay(7 * 12);
+  std::vector<Square> fired = ReplayOpening(replay);
+  std::set<std::pair<int, int>> random_shots;
+  for (int shot = 0; shot < 6; ++shot) {
+    fired.push_back(replay.RandomShot(fired));
+    random_shots.insert({fired.back().x, fired.back().y});
+  }
+  // The fleet lies away from the opening, so no round has a weight.
+  PlaceFleet(BottomRightFleet());
+  FireVolley({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
+  EndPosting();
+  script().When([this] { return CrossShown(*machine); }).Call([&] {
+    std::set<std::pair<int, int>> round2;
+    for (Square s : OwnCellsShowing(" 2")) round2.insert({s.x, s.y});
+    EXPECT_EQ(round2, random_shots);
+  });
+  script().Extended(platform::scan::kF10);
+  RunGame();
+}
+
 TEST_F(Targeting, AimsNextToTheShotsOfARoundThatHit) {
   // The seed's opening volley hits C2 at (2, 3) once and nothing else.
   const std::vector<Square> opening = OpeningSquares(7 * 12);

@@ -107,6 +107,15 @@ class SeedReplay {
   seabattle::RandomDraw draw() {
     return [this] { return random_.Next(); };
   }
+  // The computer's next random shot: a square drawn again while it is among `fired`.
+  Square RandomShot(const std::vector<Square>& fired) {
+    Square s;
+    do {
+      s.x = static_cast<int>(random_.Next() * 10) + 1;
+      s.y = static_cast<int>(random_.Next() * 10) + 1;
+    } while (std::find(fired.begin(), fired.end(), s) != fired.end());
+    return s;
+  }
   Fleet fleet;
 
  private:
@@ -117,21 +126,19 @@ inline Fleet ComputerFleet(double seed) {
   return SeedReplay(seed).fleet;
 }
 
-// The squares the opening volley of a game seeded with `seed` asks for, in order.
-inline std::vector<Square> OpeningSquares(double seed) {
-  SeedReplay replay(seed);
+// The squares the opening volley asks for, in order, drawn from the deployment's replay.
+inline std::vector<Square> ReplayOpening(SeedReplay& replay) {
   const int pattern = seabattle::DrawOpeningPattern(replay.draw());
   if (pattern != 1) return seabattle::OpeningPattern(pattern, replay.draw(), 6);
   std::vector<Square> shots;
-  while (shots.size() < 6) {
-    Square s;
-    do {
-      s.x = static_cast<int>(replay.draw()() * 10) + 1;
-      s.y = static_cast<int>(replay.draw()() * 10) + 1;
-    } while (std::find(shots.begin(), shots.end(), s) != shots.end());
-    shots.push_back(s);
-  }
+  while (shots.size() < 6) shots.push_back(replay.RandomShot(shots));
   return shots;
+}
+
+// The squares the opening volley of a game seeded with `seed` asks for, in order.
+inline std::vector<Square> OpeningSquares(double seed) {
+  SeedReplay replay(seed);
+  return ReplayOpening(replay);
 }
 
 // How often the notes of `music` (played from fresh settings) stand in a row in `log`.
