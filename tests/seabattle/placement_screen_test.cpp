@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menu/mouse_services.h"
+#include "seabattle/placement.h"
 #include "seabattle/sea_screen.h"
 #include "seabattle/sea_state.h"
 #include "tests/seabattle/whole_game_player.h"
@@ -119,6 +120,22 @@ TEST_F(PlacementScreenTest, AKeyEndsTheHoldOfAnErrorMessage) {
     shown_s = m.Now();
   });
   EXPECT_NEAR(shown_s, 0.5, 0.02);
+}
+
+TEST_F(PlacementScreenTest, TheCheckPrintsItsMessageAndADotPerShipType) {
+  bool accepted = false;
+  Draw([&](Machine& m, SeaState& sea) {
+    const sea_test::Fleet fleet = sea_test::CornerFleet();
+    for (int t = 1; t <= 6; ++t) {
+      for (sea_test::Square s : fleet[t]) sea.board[seabattle::kPlayerFleet][s.x][s.y] = t;
+      sea.ship_table[2][t] = static_cast<int16_t>(fleet[t].size());
+    }
+    accepted = seabattle::ValidatePlacement(m, sea);
+  });
+  EXPECT_TRUE(accepted);
+  // The message's own three points, then one dot per type.
+  EXPECT_EQ(Row(29), "Validating placement..." + std::string(6, '.') + std::string(51, ' '));
+  EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(PlacementScreenTest, TheTargetGridFillsColumnsFiftyToEighty) {
