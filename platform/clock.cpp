@@ -70,7 +70,7 @@ std::string Clock::DateText() {
 void Clock::Sleep(int seconds) {
   Keyboard& keyboard = machine_.keyboard();
   // Keys the host already has were pressed before the wait began.
-  machine_.PumpEvents();
+  machine_.BeginBlockingStep();
   const uint64_t downs = keyboard.key_downs();
   double until_s = seconds > 0 ? machine_.Now() + seconds : std::numeric_limits<double>::infinity();
   machine_.WaitUntil(until_s, [&] { return keyboard.key_downs() != downs; });

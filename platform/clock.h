@@ -16,7 +16,7 @@ class Clock {
   // Seconds since midnight, single precision, in steps of one tick (1 / 18.2065 s): the
   // whole ticks of the local time, so it reads up to about 86399.97 and falls back to 0 at
   // midnight. A polling step: a reading that has not changed gives the processor away for a
-  // moment; after a few, as in a busy wait, until just after the next tick or midnight (10 ms
+  // moment; after a few, as in a busy wait, until just after the next tick or midnight (50 ms
   // at the most), so a busy wait costs almost nothing and still ends right after its tick.
   float Timer();
   // "HH:MM:SS" of the local time: seconds rounded from the hundredths (.50 counts as the next

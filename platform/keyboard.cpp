@@ -89,6 +89,7 @@ std::string Keyboard::TakeBlocking() {
 }
 
 std::string Keyboard::WaitKey() {
+  machine_.BeginBlockingStep();
   std::string key;
   {
     InputWait wait(*this, machine_.text());
@@ -138,6 +139,7 @@ void Keyboard::RedoFromStart() {
 }
 
 std::string Keyboard::InputLine(std::string_view prompt) {
+  machine_.BeginBlockingStep();
   std::string answer;
   {
     InputWait wait(*this, machine_.text());
@@ -152,6 +154,7 @@ std::string Keyboard::InputLine(std::string_view prompt) {
 }
 
 int16_t Keyboard::InputInteger(std::string_view prompt) {
+  machine_.BeginBlockingStep();
   double whole = 0;
   {
     InputWait wait(*this, machine_.text());

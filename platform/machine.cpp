@@ -44,6 +44,11 @@ void Machine::Poll(bool changed) {
   keyboard_.DispatchTraps();
 }
 
+void Machine::BeginBlockingStep() {
+  PumpEvents();
+  keyboard_.DispatchTraps();
+}
+
 void Machine::PumpEvents() {
   last_pump_s_ = Now();
   steps_since_pump_ = 0;
@@ -51,12 +56,19 @@ void Machine::PumpEvents() {
   backend_.PollEvents(events_);
   for (const HostEvent& e : events_) {
     switch (e.kind) {
-      case HostEvent::Kind::kKeyDown: keyboard_.TakeKey(e.key); break;
+      case HostEvent::Kind::kKeyDown:
+        keyboard_.TakeKey(e.key);
+        break;
       case HostEvent::Kind::kPointerMove:
       case HostEvent::Kind::kButtonDown:
-      case HostEvent::Kind::kButtonUp: mouse_.TakeEvent(e); break;
-      case HostEvent::Kind::kQuit: throw HostAbort{"the window was closed"};
-      case HostEvent::Kind::kExpose: expose_ = true; break;
+      case HostEvent::Kind::kButtonUp:
+        mouse_.TakeEvent(e);
+        break;
+      case HostEvent::Kind::kQuit:
+        throw HostAbort{"the window was closed"};
+      case HostEvent::Kind::kExpose:
+        expose_ = true;
+        break;
     }
   }
   Present(false);

@@ -28,11 +28,11 @@ namespace platform {
 // How a run ended.
 struct RunResult {
   enum class Outcome {
-    kEnded,       // the program ended (status)
-    kStarted,     // it started `started` in its place
-    kError,       // an uncaught error ended it (message)
-    kStopped,     // a state that cannot occur stopped it (message)
-    kAborted,     // the host ended it (message: why)
+    kEnded,    // the program ended (status)
+    kStarted,  // it started `started` in its place
+    kError,    // an uncaught error ended it (message)
+    kStopped,  // a state that cannot occur stopped it (message)
+    kAborted,  // the host ended it (message: why)
   };
   Outcome outcome = Outcome::kEnded;
   int status = 0;
@@ -64,6 +64,9 @@ class Machine {
   // A polling step (a clock read, a key poll, a mouse status): when nothing changed since the
   // last poll the processor is given away for about a millisecond (virtual time under test).
   void Poll(bool changed);
+  // At the start of a blocking step: take in events and run the handler of a trapped key
+  // that is already down, as the step before it would have.
+  void BeginBlockingStep();
   // Inside a blocking step: take in events and present, run no trap.
   void PumpEvents();
   // Inside a blocking step: wait until the monotonic clock reaches `until_s`, pumping events;

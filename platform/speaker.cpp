@@ -10,6 +10,7 @@ Speaker::Speaker(Machine& machine) : machine_(machine) {}
 
 void Speaker::Play(std::string_view music) {
   Tune tune = ParseMusic(music, settings_);
+  machine_.BeginBlockingStep();
   settings_ = tune.settings;
   for (const SoundItem& item : tune.items) Enqueue(item);
   if (!settings_.background) machine_.WaitUntil(end_s_);
@@ -20,6 +21,7 @@ void Speaker::Sound(double freq_hz, double ticks) {
   // Written so that a NaN fails the checks too.
   if (!(freq_hz >= 37 && freq_hz <= 32767) || !(ticks >= 0 && ticks <= 65535))
     throw BasicError(ErrorCode::kIllegalFunctionCall);
+  machine_.BeginBlockingStep();
   SoundItem tone;
   tone.kind = SoundItem::Kind::kTone;
   tone.freq_hz = freq_hz;
@@ -31,6 +33,7 @@ void Speaker::Sound(double freq_hz, double ticks) {
 }
 
 void Speaker::Beep() {
+  machine_.BeginBlockingStep();
   machine_.WaitUntil(end_s_);
   SoundItem beep;
   beep.kind = SoundItem::Kind::kBeep;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,32 @@ TEST(KeyboardTest, ATrapWaitsUntilATypedLineOrAKeyWaitHasEnded) {
   EXPECT_NEAR(r.hb.now(), 6.0, 0.011);
 }
 
+TEST(KeyboardTest, ATrappedKeyAlreadyDownWhenABlockingStepBeginsRunsItsHandlerFirst) {
+  struct Case {
+    const char* step;
+    std::function<void(Machine&)> run;
+    double ends_s;  // when the step ends: the key at 3 s, or its own length
+  };
+  const std::vector<Case> cases = {
+      {"a key wait", [](Machine& m) { m.keyboard().WaitKey(); }, 3},
+      {"a typed line", [](Machine& m) { m.keyboard().InputLine("Name"); }, 3},
+      {"a typed number", [](Machine& m) { m.keyboard().InputInteger(""); }, 3},
+      {"a key-ended wait", [](Machine& m) { m.clock().Sleep(2); }, 2},
+      {"a foreground tune", [](Machine& m) { m.speaker().Play("T120L4CDEF"); }, 2},
+      {"a beep", [](Machine& m) { m.speaker().Beep(); }, 0.25},
+  };
+  for (const Case& c : cases) {
+    Rig r;
+    double fired_at = -1;
+    r.kb.ArmTrap(TrapKey::kF10, [&] { fired_at = r.hb.now(); });
+    // Down before the step began; the host hands it over when the step first looks.
+    r.script.Extended(scan::kF10).At(3).Key('\r');
+    c.run(r.m);
+    EXPECT_NEAR(fired_at, 0.0, 1e-9) << c.step;
+    EXPECT_NEAR(r.hb.now(), c.ends_s, 0.011) << c.step;
+  }
+}
+
 TEST(KeyboardTest, PressesBeforeArmingAreOrdinaryKeysAndDisarmingForgetsAPress) {
   Rig r;
   int fired = 0;
@@ -147,7 +174,7 @@ TEST(KeyboardTest, SeveralPressesDuringABlockingStepRunTheHandlerOnce) {
   Rig r;
   int fired = 0;
   r.kb.ArmTrap(TrapKey::kF1, [&] { ++fired; });
-  r.script.Extended(scan::kF1).Extended(scan::kF1).Extended(scan::kF1).At(1).Key('x');
+  r.script.At(0.5).Extended(scan::kF1).Extended(scan::kF1).Extended(scan::kF1).At(1).Key('x');
   EXPECT_EQ(r.kb.WaitKey(), "x");
   EXPECT_EQ(fired, 1);
 }
@@ -335,7 +362,7 @@ TEST(KeyboardTest, AShownCursorAppearsOnlyWhileTheProgramWaitsForInput) {
   r.m.text().Locate(10, 5, true);
   std::vector<platform::Frame::Cursor> seen;
   auto look = [&] { seen.push_back(r.m.screen().frame().cursor()); };
-  r.script.Key('a').Call(look).Key('\r').Call(look).At(1).Key('k');
+  r.script.Key('a').Call(look).Key('\r').At(0.5).Call(look).At(1).Key('k');
   r.kb.InputLine("");
   look();
   r.kb.WaitKey();
