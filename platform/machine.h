@@ -3,7 +3,8 @@
 // Every service call that is a step of the program ends in Step(): host events are taken
 // in, the frame is presented when it changed, and the handler of a trapped key that went
 // down runs. Blocking steps (typed lines, key waits, foreground tunes, fills) pump events
-// while they wait but run no trap until they are done.
+// while they wait but run no trap until they are done; those that wait first run the handler
+// of a key that went down before they began.
 #pragma once
 
 #include <cstdint>
