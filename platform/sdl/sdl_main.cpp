@@ -20,7 +20,9 @@ constexpr double kReportHold_s = 30;
 int StartInPlace(std::unique_ptr<SdlBackend> backend, const std::string& path, const char* name) {
   backend->HandDownPlace();
   backend.reset();
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  // The program's own name as argv[0], as the old loader gave it.
+  std::string program = path.substr(path.find_last_of('/') + 1);
+  char* argv[] = {program.data(), nullptr};
   execv(path.c_str(), argv);
   std::fprintf(stderr, "%s: cannot start %s: %s\n", name, path.c_str(), std::strerror(errno));
   return 1;

@@ -20,7 +20,7 @@ e2e_geometry "$E2E_WIN"
 [ "$WIN_X,$WIN_Y,$WIN_W,$WIN_H" = 40,50,640,480 ] ||
   e2e_fail "DEMO opened at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not where HOP was"
 [ "$(xdotool getwindowpid "$E2E_WIN")" = "$E2E_PID" ] || e2e_fail "DEMO is not HOP's process"
-tr '\0' '\n' < "/proc/$E2E_PID/cmdline" | head -n 1 | grep -q '/DEMO.EXE$' ||
+tr '\0' '\n' < "/proc/$E2E_PID/cmdline" | head -n 1 | grep -qx 'DEMO.EXE' ||
   e2e_fail "the process does not run DEMO.EXE"
 e2e_wait_pixel "$E2E_WIN" 100 90 AA0000 "DEMO's picture"
 
