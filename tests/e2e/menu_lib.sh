@@ -59,8 +59,11 @@ menu_item_row() { echo $((80 + 16 * ($1 - 1))); }
 # menu_try ID: put the pointer aside on window ID (so no item is highlighted) and take a
 # shot of it as $E2E_SHOTS/menu.png; fails when the window goes meanwhile.
 menu_try() {
-  local X Y WIDTH HEIGHT WINDOW SCREEN
-  eval "$(timeout 2 xdotool getwindowgeometry --shell "$1" 2> /dev/null)" || return 1
+  local X Y WIDTH HEIGHT WINDOW SCREEN geometry
+  # A window that goes meanwhile gives no geometry (eval of nothing would still succeed).
+  geometry=$(timeout 2 xdotool getwindowgeometry --shell "$1" 2> /dev/null) || return 1
+  eval "$geometry"
+  [ -n "${WIDTH:-}" ] || return 1
   e2e_window_point "$WIDTH" "$HEIGHT" 620 300
   timeout 2 xdotool mousemove --window "$1" "$WX" "$WY" 2> /dev/null || return 1
   E2E_SHOT=$E2E_SHOTS/menu.png
