@@ -1,5 +1,8 @@
 #include "platform/frame.h"
 
+#include <bit>
+#include <cstring>
+
 namespace platform {
 
 // Levels red, green, blue of the 16 standard colours, as PaletteColour values.
@@ -59,9 +62,19 @@ int Frame::ShownAttribute(int x, int y) const {
 void Frame::ToXrgb(uint32_t* out) const {
   std::array<uint32_t, 16> lut;
   for (int i = 0; i < 16; ++i) lut[i] = ColourToXrgb(palette_[i]);
+  // Two pixels a look-up: a table of every pair of attributes, each entry both colours.
+  std::array<uint64_t, 256> pairs;
+  const bool little = std::endian::native == std::endian::little;
+  for (int i = 0; i < 256; ++i) {
+    uint64_t first = lut[i & 15], second = lut[i >> 4];
+    pairs[i] = little ? first | second << 32 : second | first << 32;
+  }
   const uint8_t* src = pixels_.data();
-  const size_t n = pixels_.size();
-  for (size_t i = 0; i < n; ++i) out[i] = lut[src[i] & 15];
+  const size_t n = pixels_.size();  // even
+  for (size_t i = 0; i < n; i += 2) {
+    uint64_t two = pairs[(src[i] & 15) | (src[i + 1] & 15) << 4];
+    std::memcpy(out + i, &two, sizeof two);
+  }
   // The overlays touch a few hundred pixels at most.
   if (cursor_.visible && cursor_.row >= 1 && cursor_.row <= 30 && cursor_.col >= 1 &&
       cursor_.col <= 80) {
