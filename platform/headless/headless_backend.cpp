@@ -97,8 +97,6 @@ Script& Script::Call(std::function<void()> action) {
 
 HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(options) {}
 
-void HeadlessBackend::Present(const Frame&) { ++frames_; }
-
 double HeadlessBackend::HeadDueTime() const {
   const Script::Action& a = script_.actions_.front();
   if (a.condition && !head_condition_met_) return -1;

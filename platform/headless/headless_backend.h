@@ -77,11 +77,10 @@ class HeadlessBackend : public Backend {
   void OnChild(std::function<int(const std::vector<std::string>&)> handler) {
     on_child_ = std::move(handler);
   }
-  int frames_presented() const { return frames_; }
   int pointer_warps() const { return warps_; }
 
   // Backend.
-  void Present(const Frame& frame) override;
+  void Present(const Frame&) override {}  // tests read the frame from the machine
   void PollEvents(std::vector<HostEvent>& out) override;
   double MonotonicSeconds() override { return now_s_; }
   TimeOfDay LocalTime() override;
@@ -109,7 +108,7 @@ class HeadlessBackend : public Backend {
   std::vector<SoundItem> sounds_;
   std::vector<std::vector<std::string>> children_;
   std::function<int(const std::vector<std::string>&)> on_child_;
-  int frames_ = 0, warps_ = 0, sound_stops_ = 0;
+  int warps_ = 0, sound_stops_ = 0;
 };
 
 // Write the frame as shown (overlays and palette applied) to a PNG file.

@@ -22,7 +22,6 @@ class SdlAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool open() const { return device_ != 0; }
   void Queue(const SoundItem& item) { wave_.Queue(item); }
   void Stop() { wave_.Stop(); }
 

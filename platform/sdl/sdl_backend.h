@@ -49,7 +49,6 @@ class SdlBackend : public Backend {
   void HoldUntilKey(double limit_s);
   // Publish the window's place in the environment for a program started after this one.
   void HandDownPlace();
-  bool has_audio() const { return audio_ && audio_->open(); }
 
  private:
   SdlBackend() = default;
