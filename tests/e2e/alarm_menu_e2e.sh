@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The alarm clock in a real window: the menu starts KZOALARM in its place, the clock runs in
+# its house-shaped case, F2 takes an alarm time, F1 switches the alarm on, and F10 goes back
+# to the menu.
+source "$E2E_LIB"
+source "$(dirname "$0")/menu_lib.sh"
+
+ALARM_BLUE=0000FF   # attribute 0: blue 63
+ALARM_CASE=411C00   # attribute 6: red 16, green 7
+ALARM_YELLOW=FFFF55 # the second hand
+WHITE=FFFFFF
+
+# cell_white PNG ROW COL: the white pixels of that text cell.
+cell_white() { menu_count "$1" $((8 * ($3 - 1))) $((16 * ($2 - 1))) 8 16 "$WHITE"; }
+
+e2e_pack
+menu_list "EXE|Alarm Clock|KZOALARM"
+e2e_start KZOMENU.EXE
+menu_shown
+menu_pid=$E2E_PID
+
+menu_click "$E2E_WIN" 150 88
+e2e_window KZOALARM 10
+[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOALARM is not in the menu's place"
+e2e_wait_pixel "$E2E_WIN" 250 16 "$ALARM_CASE" "the case's flat top" 5
+e2e_shot "$E2E_WIN" clock
+e2e_expect_pixel "$E2E_SHOT" 245 16 "$ALARM_BLUE" "the roof's slope"
+menu_wait_colour "$E2E_WIN" 150 70 340 340 "$ALARM_YELLOW" "second hand" 5
+e2e_log "KZOALARM started in the menu's place, its hands moving"
+
+e2e_key "$E2E_WIN" F2
+# "At what time is the alarm to sound? " on row 1 of a cleared screen.
+e2e_wait_pixel "$E2E_WIN" 250 16 "$ALARM_BLUE" "the cleared screen" 5
+menu_wait_colour "$E2E_WIN" 0 0 280 16 "$WHITE" "prompt" 5
+e2e_type "$E2E_WIN" "07:30"
+e2e_key "$E2E_WIN" Return
+e2e_wait_pixel "$E2E_WIN" 250 16 "$ALARM_CASE" "the clock screen again" 5
+# " 07:30:00 " at row 2, column 36: blanks at 36 and 45, the eight characters between.
+sleep 0.3
+e2e_shot "$E2E_WIN" alarm-time
+[ "$(cell_white "$E2E_SHOT" 2 36)" = 0 ] || e2e_fail "no blank before the alarm time"
+[ "$(cell_white "$E2E_SHOT" 2 45)" = 0 ] || e2e_fail "no blank after the alarm time"
+for col in $(seq 37 44); do
+  [ "$(cell_white "$E2E_SHOT" 2 "$col")" -gt 0 ] || e2e_fail "row 2, column $col of the alarm time is blank"
+done
+# "ALARM  OFF": column 43 holds the O.
+[ "$(cell_white "$E2E_SHOT" 1 43)" -gt 0 ] || e2e_fail "the state line does not read OFF"
+e2e_log "07:30 set: 07:30:00 shown at row 2, column 36"
+
+e2e_key "$E2E_WIN" F1
+# "ALARM   ON": column 43 blank, the O in column 44.
+start=$SECONDS
+while :; do
+  e2e_shot "$E2E_WIN" alarm-on
+  [ "$(cell_white "$E2E_SHOT" 1 43)" = 0 ] && [ "$(cell_white "$E2E_SHOT" 1 44)" -gt 0 ] && break
+  [ $((SECONDS - start)) -ge 5 ] && e2e_fail "F1 did not switch the alarm on (see $E2E_SHOT)"
+  sleep 0.1
+done
+e2e_log "F1 switched the alarm on"
+
+e2e_key "$E2E_WIN" F10
+menu_shown
+[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "the menu is not back in place"
+menu_click "$E2E_WIN" 500 420
+e2e_wait_exit "$menu_pid" 8
+[ "$E2E_STATUS" = 0 ] || e2e_fail "the menu ended with status $E2E_STATUS"
+e2e_log "F10 went back to the menu"
