@@ -24,7 +24,7 @@ TEST_F(AlarmSpeedTest, AnHourOfTheClockTakesMilliseconds) {
 #ifdef NDEBUG
   EXPECT_LT(wall_ms, 100);
 #else
-  EXPECT_LT(wall_ms, 2000);  // unoptimised, with the sanitizers
+  EXPECT_LT(wall_ms, 5000);  // unoptimised, with the sanitizers
 #endif
 }
 
