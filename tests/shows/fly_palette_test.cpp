@@ -1,0 +1,62 @@
+// Each picture's palette, and what carries over from picture to picture and cycle to cycle.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "tests/shows/fly_show_support.h"
+
+namespace {
+
+using fly_test::Rgb;
+
+struct PaletteRow {
+  int cycle, picture;
+  std::map<int, int32_t> entries;  // those that differ from the standard colours
+};
+
+constexpr int32_t kBlack = Rgb(0, 0, 0), kRed = Rgb(40, 0, 0), kBrown = Rgb(16, 7, 0);
+
+const std::vector<PaletteRow> kPalettes = {
+    {1, 1, {{0, Rgb(0, 0, 48)}, {1, kBlack}}},
+    // Attribute 4 and 9 still standard in the first cycle.
+    {1, 2, {{0, Rgb(0, 0, 63)}, {1, kBlack}}},
+    {1, 3, {{0, Rgb(0, 0, 37)}, {1, kBlack}, {6, kBrown}}},
+    {1, 4, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 34)}}},
+    {1, 5, {{0, Rgb(63, 63, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 48)}}},
+    {1, 6, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    // From the second cycle on the red and the flag's blue carry into pictures 1 to 3.
+    {2, 1, {{0, Rgb(0, 0, 48)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    {2, 2, {{0, Rgb(0, 0, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    {2, 3, {{0, Rgb(0, 0, 37)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    {2, 4, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 34)}}},
+    {2, 5, {{0, Rgb(63, 63, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 48)}}},
+    {2, 6, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+};
+
+class FlyPalette : public fly_test::FlyShow {};
+
+TEST_F(FlyPalette, EachPictureSetsItsEntriesAndTheRestCarryOver) {
+  std::vector<std::array<int32_t, 16>> seen;
+  for (const PaletteRow& row : kPalettes) {
+    script().When([this, p = row.picture] { return Shown() == p; }).After(0.001).Call([&] {
+      seen.push_back(frame().palette());
+    });
+  }
+  script().Extended(platform::scan::kF10);
+  platform::RunResult r = RunShow();
+  EXPECT_EQ(r.outcome, platform::RunResult::Outcome::kStarted) << r.message;
+  ASSERT_EQ(seen.size(), kPalettes.size());
+  for (size_t i = 0; i < kPalettes.size(); ++i) {
+    for (int attr = 0; attr < 16; ++attr) {
+      auto it = kPalettes[i].entries.find(attr);
+      const int32_t expected =
+          it == kPalettes[i].entries.end() ? platform::kStandardPalette[attr] : it->second;
+      EXPECT_EQ(seen[i][attr], expected) << "cycle " << kPalettes[i].cycle << ", picture "
+                                         << kPalettes[i].picture << ", attribute " << attr;
+    }
+  }
+}
+
+}  // namespace

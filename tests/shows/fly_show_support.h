@@ -1,0 +1,147 @@
+// Driving the six-picture show headless: which picture the screen shows, the frame of a
+// picture as its hold begins, and a user who presses a key even inside a drawing loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/machine.h"
+#include "shows/fly_show.h"
+#include "tests/support/run.h"
+
+namespace fly_test {
+
+constexpr int32_t Rgb(int red, int green, int blue) {
+  return 65536 * blue + 256 * green + red;
+}
+
+// The picture (1-6) whose palette the screen shows, 0 for none: the backgrounds tell them
+// apart but for the rings and the flag, whose blues (attribute 9) differ.
+inline int PictureShown(const platform::Frame& frame) {
+  const auto& p = frame.palette();
+  if (p[0] == Rgb(0, 0, 48)) return 1;
+  if (p[0] == Rgb(0, 0, 63)) return 2;
+  if (p[0] == Rgb(0, 0, 37)) return 3;
+  if (p[0] == Rgb(21, 21, 21) && p[9] == Rgb(0, 0, 34)) return 4;
+  if (p[0] == Rgb(63, 63, 63)) return 5;
+  if (p[0] == Rgb(21, 21, 21) && p[9] == Rgb(0, 0, 32)) return 6;
+  return 0;
+}
+
+// Pixels of attribute `attr`, all of them or those of a rectangle (both corners included).
+inline int CountAttr(const platform::Frame& f, int attr, int x1 = 0, int y1 = 0,
+                     int x2 = platform::Frame::kWidth - 1, int y2 = platform::Frame::kHeight - 1) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += f.At(x, y) == attr;
+  return n;
+}
+
+// The headless backend with watchers: each is called at every look at the host's events,
+// after the script, inside drawing loops too (where scripted conditions never look), and may
+// add key presses of its own.
+class WatchedBackend : public platform::HeadlessBackend {
+ public:
+  using Watcher = std::function<void(std::vector<platform::HostEvent>&)>;
+  void Watch(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
+  void PollEvents(std::vector<platform::HostEvent>& out) override {
+    HeadlessBackend::PollEvents(out);
+    for (Watcher& w : watchers_) w(out);
+  }
+
+ private:
+  std::vector<Watcher> watchers_;
+};
+
+inline platform::HostEvent KeyDown(platform::HostKey key) {
+  platform::HostEvent e;
+  e.kind = platform::HostEvent::Kind::kKeyDown;
+  e.key = key;
+  return e;
+}
+
+constexpr platform::HostKey kLetterKey{'x', 0};
+constexpr platform::HostKey kF10Key{0, platform::scan::kF10};
+
+class FlyShow : public ::testing::Test {
+ protected:
+  kzo_test::ScratchDir dir;
+  std::unique_ptr<WatchedBackend> hb = std::make_unique<WatchedBackend>();
+  std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>(*hb);
+
+  FlyShow() {
+    dir.Write("KZOMENU.EXE", "#!/bin/sh\n");
+    std::filesystem::permissions(dir.path() / "KZOMENU.EXE", std::filesystem::perms::owner_all);
+  }
+
+  platform::Script& script() { return hb->script(); }
+  const platform::Frame& frame() const { return machine->screen().frame(); }
+  int Shown() const { return PictureShown(frame()); }
+
+  // Script: wait until picture `picture` shows for the `cycle`-th time.
+  void UntilPicture(int picture, int cycle = 1) {
+    for (int c = 1; c <= cycle; ++c) {
+      if (c > 1) script().When([this, picture] { return Shown() != picture; }).Call([] {});
+      script().When([this, picture] { return Shown() == picture; }).Call([] {});
+    }
+  }
+
+  // A picture that began: which, and when.
+  struct Begun {
+    int picture;
+    double t_s;
+  };
+  std::vector<Begun> begun;
+  // Record every change of the picture shown into `begun`.
+  void RecordPictures() {
+    hb->Watch([this](std::vector<platform::HostEvent>&) {
+      const int shown = Shown();
+      if (shown != 0 && (begun.empty() || begun.back().picture != shown))
+        begun.push_back({shown, hb->now()});
+    });
+  }
+
+  // `key` goes down at the first look at the host's events at which `when` holds; `then`
+  // runs right after.
+  void KeyWhen(std::function<bool()> when, platform::HostKey key, std::function<void()> then = {}) {
+    hb->Watch([this, when = std::move(when), key, then = std::move(then),
+               done = false](std::vector<platform::HostEvent>& out) mutable {
+      if (done || !when()) return;
+      done = true;
+      out.push_back(KeyDown(key));
+      if (then) then();
+    });
+  }
+
+  // A key held down from `from_s` to `to_s`, repeating every `repeat_s`.
+  void HoldKey(double from_s, double to_s, double repeat_s) {
+    hb->Watch(
+        [this, next_s = from_s, to_s, repeat_s](std::vector<platform::HostEvent>& out) mutable {
+          if (hb->now() < next_s || next_s > to_s) return;
+          out.push_back(KeyDown(kLetterKey));
+          next_s += repeat_s;
+        });
+  }
+
+  platform::RunResult RunShow() { return kzo_test::Run(*machine, KzoFlyMain); }
+
+  // The frame of `picture` in `cycle` once the show waits after drawing it (its hold, or the
+  // tune of picture 4); then F10. Virtual time moves only while the show waits.
+  platform::Frame FrameOf(int picture, int cycle = 1) {
+    platform::Frame shot;
+    UntilPicture(picture, cycle);
+    script().After(0.001).Call([&] { shot = frame(); }).Extended(platform::scan::kF10);
+    platform::RunResult r = RunShow();
+    EXPECT_EQ(r.outcome, platform::RunResult::Outcome::kStarted) << r.message;
+    return shot;
+  }
+};
+
+}  // namespace fly_test
