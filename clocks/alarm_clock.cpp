@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBackground = 0, kOutline = 1, kFace = 4, kCase = 6;
 constexpr int kSecondHandColour = 14, kHandColour = 15;
-constexpr double kSecondHand = 165, kMinuteHand = 150, kHourHand = 110;
+constexpr double kSecondHandRadius = 165, kMinuteHandRadius = 150, kHourHandRadius = 110;
 
 void StartUp(platform::Machine& machine, AlarmClock& clock) {
   machine.screen().SetMode();
@@ -56,12 +56,12 @@ void Hand(platform::Machine& machine, double n, double r, int colour) {
     text.PrintUsing("\\        \\", {timer.DateText()});
     // The new second hand first: the pixels it shares with the old one end in the face
     // colour, and the minute and hour hands drawn after it cover them.
-    Hand(machine, clock.s, kSecondHand, kSecondHandColour);
-    Hand(machine, clock.os, kSecondHand, clock.face_colour);
-    if (clock.m != clock.om) Hand(machine, clock.om, kMinuteHand, clock.face_colour);
-    Hand(machine, clock.m, kMinuteHand, kHandColour);
-    if (clock.h != clock.oh) Hand(machine, clock.oh, kHourHand, clock.face_colour);
-    Hand(machine, clock.h, kHourHand, kHandColour);
+    Hand(machine, clock.s, kSecondHandRadius, kSecondHandColour);
+    Hand(machine, clock.os, kSecondHandRadius, clock.face_colour);
+    if (clock.m != clock.om) Hand(machine, clock.om, kMinuteHandRadius, clock.face_colour);
+    Hand(machine, clock.m, kMinuteHandRadius, kHandColour);
+    if (clock.h != clock.oh) Hand(machine, clock.oh, kHourHandRadius, clock.face_colour);
+    Hand(machine, clock.h, kHourHandRadius, kHandColour);
     AlarmCheck(machine, clock);
   }
 }

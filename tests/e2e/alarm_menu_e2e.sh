@@ -40,8 +40,18 @@ sleep 0.3
 e2e_shot "$E2E_WIN" alarm-time
 [ "$(cell_white "$E2E_SHOT" 2 36)" = 0 ] || e2e_fail "no blank before the alarm time"
 [ "$(cell_white "$E2E_SHOT" 2 45)" = 0 ] || e2e_fail "no blank after the alarm time"
+declare -A glyph
 for col in $(seq 37 44); do
-  [ "$(cell_white "$E2E_SHOT" 2 "$col")" -gt 0 ] || e2e_fail "row 2, column $col of the alarm time is blank"
+  glyph[$col]=$(cell_white "$E2E_SHOT" 2 "$col")
+  [ "${glyph[$col]}" -gt 0 ] || e2e_fail "row 2, column $col of the alarm time is blank"
+done
+# 0 7 : 3 0 : 0 0: the same glyph where the same character stands, another where it differs.
+for col in 41 43 44; do
+  [ "${glyph[$col]}" = "${glyph[37]}" ] || e2e_fail "column $col is no 0 like column 37"
+done
+[ "${glyph[42]}" = "${glyph[39]}" ] || e2e_fail "columns 39 and 42 are not both colons"
+for col in 38 39 40; do
+  [ "${glyph[$col]}" != "${glyph[37]}" ] || e2e_fail "column $col looks like a 0"
 done
 # "ALARM  OFF": column 43 holds the O.
 [ "$(cell_white "$E2E_SHOT" 1 43)" -gt 0 ] || e2e_fail "the state line does not read OFF"
