@@ -133,6 +133,9 @@ void DeleteItem(platform::Machine& machine, MenuState& state) {
   // Kept as it was: 539, not 639, so the pointer stays off the right edge until a new start.
   MouseXRange(machine, 539, 0);
   MouseHide(machine);
+  // The answer is taken at the press, but the menu comes back only once every button is up:
+  // a button still held there would pick an item the user never chose.
+  WaitRelease(machine);
   if (x < 484) {
     DeleteByCopy(machine, k);
     Reload();

@@ -215,10 +215,8 @@ class DeleteTest : public MenuTest {
     if (while_held) script().After(hold_s / 2).Call(std::move(while_held));
     script().After(while_held ? hold_s / 2 : hold_s).Release();
   }
-  // The answer's press, still down when the menu comes back, is a click there on no item.
-  void ExitAfterTheBeep() {
-    script().When([&] { return Beeps() == 1; }).After(0.5).Click(kExit.x, kExit.y);
-  }
+  // Once the menu screen is back after the answer, click EXIT.
+  void ExitOnceTheMenuIsBack() { script().When(MenuShown()).After(0.5).Click(kExit.x, kExit.y); }
 };
 
 TEST_F(DeleteTest, YesRemovesTheItemAndTheLaterOnesMoveUp) {
@@ -227,16 +225,17 @@ TEST_F(DeleteTest, YesRemovesTheItemAndTheLaterOnesMoveUp) {
     EXPECT_EQ(Cells(9, 6, 15), "  4 = Program 5");
     EXPECT_EQ(Cells(10, 6, 6), "      ");
   });
-  ExitAfterTheBeep();
+  ExitOnceTheMenuIsBack();
   EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
   EXPECT_EQ(Descriptions(dir.Read("KZOMENU.DAT")),
             (std::vector<std::string>{"Program 1", "Program 2", "Program 4", "Program 5"}));
+  EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(DeleteTest, NoChangesNothingAndThePointerStaysLeftOfFiveHundredFortyUntilTheNextStart) {
   std::string before = dir.Read("KZOMENU.DAT");
   Delete(3, 500);
-  script().When([&] { return Beeps() == 1; }).After(0.5).Move(630, 100);
+  script().When(MenuShown()).After(0.5).Move(630, 100);
   script().After(0.2).Call([&] {
     EXPECT_EQ(machine->screen().frame().pointer().x, 539);
     EXPECT_EQ(Cells(8, 6, 15), "  3 = Program 3");
@@ -246,16 +245,38 @@ TEST_F(DeleteTest, NoChangesNothingAndThePointerStaysLeftOfFiveHundredFortyUntil
   EXPECT_EQ(dir.Read("KZOMENU.DAT"), before);
 }
 
-TEST_F(DeleteTest, TheAnswerIsTakenOnThePressAndTheHeldButtonThenPicksFromTheMenu) {
-  dir.Write("KZOMENU.DAT", ListFile(Numbered(40)));
-  menu_test::WriteProgram(dir, "P33.EXE");
-  // Half a second into the press the box is gone and the menu is back.
-  Delete(3, 500, 1.0, [&] { EXPECT_EQ(Cells(18, 42, 16), " 33 = Program 33"); });
-  RunResult r = Run();
-  ASSERT_EQ(r.outcome, RunResult::Outcome::kStarted);
-  // The pointer at (500, 276) stands on item 33.
-  EXPECT_EQ(std::filesystem::path(r.started).filename(), "P33.EXE");
-  EXPECT_EQ(Descriptions(dir.Read("KZOMENU.DAT")).size(), 40u);
+// The answer counts at the press; a button held over an item of the right column when the box
+// goes must not pick that item.
+TEST_F(DeleteTest, TheAnswerIsTakenOnThePressAndTheMenuComesBackOnlyOnceEveryButtonIsUp) {
+  struct Case {
+    int answer_x;
+    std::vector<std::string> after;  // items 2 to 4, and the count
+    size_t count;
+  };
+  const Case cases[] = {{450, {"Program 2", "Program 4", "Program 5"}, 39},
+                        {500, {"Program 2", "Program 3", "Program 4"}, 40}};
+  for (const Case& c : cases) {
+    kzo_test::ScratchDir fresh;
+    UseOptions({});
+    fresh.Write("KZOMENU.DAT", ListFile(Numbered(40)));
+    for (const char* program : {"P33.EXE", "P34.EXE"}) menu_test::WriteProgram(fresh, program);
+    // Half a second into the press the box still stands, over the list that is not shown.
+    Delete(3, c.answer_x, 1.0, [&] {
+      EXPECT_EQ(Cells(18, 56, 4), " Yes") << c.answer_x;
+      EXPECT_FALSE(MenuShown()()) << c.answer_x;
+    });
+    double menu_at = -1;
+    script().When(MenuShown()).Call([&] { menu_at = hb->now(); });
+    ExitOnceTheMenuIsBack();
+    double start = hb->now();
+    RunResult r = Run();
+    EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded) << c.answer_x << " started " << r.started;
+    EXPECT_GT(menu_at - start, 1.0) << c.answer_x;
+    EXPECT_EQ(Beeps(), 0) << c.answer_x;
+    std::vector<std::string> list = Descriptions(fresh.Read("KZOMENU.DAT"));
+    ASSERT_EQ(list.size(), c.count) << c.answer_x;
+    EXPECT_EQ(std::vector<std::string>(list.begin() + 1, list.begin() + 4), c.after);
+  }
 }
 
 TEST_F(DeleteTest, TheButtonRowAsksForThePickAndTheYesNoBoxStandsAroundItsAnswers) {
@@ -279,7 +300,7 @@ TEST_F(DeleteTest, TheButtonRowAsksForThePickAndTheYesNoBoxStandsAroundItsAnswer
     EXPECT_EQ(Colour(18, 57), 15);
   });
   script().After(0.5).Move(500, 276).Press().After(0.05).Release();
-  ExitAfterTheBeep();
+  ExitOnceTheMenuIsBack();
   EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
 }
 
@@ -298,7 +319,7 @@ TEST_F(DeleteTest, APickBesideTheItemsBeepsAndChangesNothing) {
   script().When(ShowingAt(27, 25, "SELECT MENU ITEM TO DELETE")).Move(20, 470);
   script().After(0.1).Call([&] { EXPECT_EQ(machine->screen().frame().pointer().y, 400); });
   script().Press().After(0.05).Release();
-  ExitAfterTheBeep();
+  script().When([&] { return Beeps() == 1; }).After(0.5).Click(kExit.x, kExit.y);
   EXPECT_EQ(Run().outcome, RunResult::Outcome::kEnded);
   EXPECT_EQ(dir.Read("KZOMENU.DAT"), before);
   EXPECT_EQ(Beeps(), 1);
