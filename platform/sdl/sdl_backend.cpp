@@ -30,6 +30,11 @@ constexpr double kPumpInterval_s = 0.016;
 constexpr double kLongPollIdle_s = 0.02;
 constexpr int kQuickIdles = 8;
 
+// SDL's drivers that show nothing: it falls back to them when there is no display.
+bool ShowsNothing(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
 HostEvent Event(HostEvent::Kind kind) {
   HostEvent e;
   e.kind = kind;
@@ -57,12 +62,32 @@ std::string FormatWindowPlace(const WindowPlace& p) {
          std::to_string(p.height);
 }
 
+bool VideoDriverAccepted(const char* driver, const char* requested) {
+  if (!ShowsNothing(driver)) return true;
+  // SDL_VIDEODRIVER is a comma-separated list of the drivers to try.
+  std::string_view list = requested ? requested : "";
+  for (size_t start = 0; start <= list.size();) {
+    size_t end = std::min(list.find(',', start), list.size());
+    if (SDL_strcasecmp(std::string(list.substr(start, end - start)).c_str(), driver) == 0)
+      return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A click that brings the window to the front is a click of the program too.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || !VideoDriverAccepted(driver, std::getenv("SDL_VIDEODRIVER"))) {
+    error = std::string("no display (SDL found only its \"") + (driver ? driver : "") +
+            "\" video driver, which shows nothing)";
+    SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend);

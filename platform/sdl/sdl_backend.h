@@ -24,6 +24,10 @@ inline constexpr const char* kWindowVariable = "KZO_WINDOW";
 std::optional<WindowPlace> ParseWindowPlace(const char* text);
 std::string FormatWindowPlace(const WindowPlace& place);
 
+// Whether SDL's video driver `driver` may be used: one that shows nothing (offscreen,
+// dummy) only when `requested` (SDL_VIDEODRIVER's value, may be null) names it.
+bool VideoDriverAccepted(const char* driver, const char* requested);
+
 class SdlBackend : public Backend {
  public:
   // Opens a window titled `title`. Without a display: nullptr and the reason in `error`.

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_main.h"
 #include "platform/sdl/window_fit.h"
+#include "tests/support/run.h"
 
 namespace {
 
@@ -404,6 +405,50 @@ TEST(SdlMainTest, WithoutADisplayOneLineOnStderrAndStatusOne) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err.rfind("KZOTEST: cannot open a window", 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST(SdlMainTest, TheDriversThatShowNothingAreTakenOnlyWhenNamed) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"x11", nullptr, true},           {"wayland", "", true},        {"offscreen", nullptr, false},
+      {"dummy", nullptr, false},        {"offscreen", "x11", false},  {"dummy", "dumm", false},
+      {"offscreen", "offscreen", true}, {"dummy", "x11,DUMMY", true}, {"dummy", "dummy,", true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::VideoDriverAccepted(c.driver, c.requested), c.accepted)
+        << c.driver << " / " << (c.requested ? c.requested : "(unset)");
+}
+
+// SDL left to choose its driver: without a display it would fall back to one that shows
+// nothing, and the program would run unseen for ever.
+TEST(SdlMainTest, WithoutADisplayAndNoDriverNamedTheProgramDoesNotRun) {
+  // A session's own runtime directory, so that the Wayland client library finds no server
+  // without a line of its own.
+  kzo_test::ScratchDir runtime;
+  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("WAYLAND_DISPLAY");
+  for (const char* display : {static_cast<const char*>(nullptr), ":999", "nohost.invalid:0"}) {
+    if (display)
+      setenv("DISPLAY", display, 1);
+    else
+      unsetenv("DISPLAY");
+    bool ran = false;
+    static bool* ran_at = nullptr;
+    ran_at = &ran;
+    testing::internal::CaptureStderr();
+    int status = platform::RunWithSdl("KZOTEST", [](platform::Machine&) { *ran_at = true; });
+    std::string err = testing::internal::GetCapturedStderr();
+    const char* shown = display ? display : "(unset)";
+    EXPECT_EQ(status, 1) << shown;
+    EXPECT_FALSE(ran) << shown;
+    EXPECT_EQ(err.rfind("KZOTEST: cannot open a window: no display", 0), 0u)
+        << shown << ": " << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << shown << ": " << err;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -81,6 +84,30 @@ TEST(PackTest, TheBatchFileStartsTheNamedPackProgramAndRefusesOtherNames) {
   EXPECT_EQ(dir.Read("STARTED.TXT"), "started\n");
   for (const char* name : {"''", "../KZOTEST", "sub/KZOTEST", ".hidden"})
     EXPECT_NE(Shell(std::string("/bin/sh KZOBAT.BAT ") + name + " 2>/dev/null"), 0) << name;
+}
+
+// Without a display the menu says so on one line and ends before it uses up the first-run
+// list: SDL is left to choose its video driver, as it is for a user.
+TEST(PackTest, WithoutADisplayTheMenuSaysSoOnOneLineAndTouchesNoFile) {
+  if (!fs::exists(KZO_PACK_DIR "/KZOMENU.EXE")) GTEST_SKIP() << "the pack has no KZOMENU.EXE";
+  kzo_test::ScratchDir dir;
+  fs::copy_file(KZO_PACK_DIR "/KZOMENU.EXE", dir.path() / "KZOMENU.EXE");
+  fs::copy_file(KZO_INSTALL_LIST, dir.path() / "KZOMENU.INS");
+  fs::create_directory(dir.path() / "runtime");
+  for (const char* display : {"", ":999", "nohost.invalid:0"}) {
+    std::string command = std::string("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY ") +
+                          (*display ? std::string("DISPLAY=") + display : "-u DISPLAY") +
+                          " XDG_RUNTIME_DIR=" + (dir.path() / "runtime").string() +
+                          " timeout 20 ./KZOMENU.EXE 2> err.txt";
+    int status = Shell(command);
+    ASSERT_TRUE(WIFEXITED(status)) << display;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << display;
+    std::string err = dir.Read("err.txt");
+    EXPECT_EQ(err.rfind("KZOMENU: cannot open a window: no display", 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(dir.Read("KZOMENU.INS"), ReadFile(KZO_INSTALL_LIST)) << display;
+    EXPECT_FALSE(dir.Has("KZOMENU.DAT")) << display;
+  }
 }
 
 }  // namespace
