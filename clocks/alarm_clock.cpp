@@ -43,6 +43,7 @@ void Hand(platform::Machine& machine, double n, double r, int colour) {
     while (timer.TimeText() == clock.t) {
     }
     clock.t = timer.TimeText();
+    // On the run's first pass these are 0: the erases at 12 o'clock fall on the fresh face.
     clock.os = clock.s;
     clock.om = clock.m;
     clock.oh = clock.h;
