@@ -51,11 +51,7 @@ inline std::vector<std::string> Descriptions(const std::string& list_file) {
   return out;
 }
 
-// A file the program-start services take for a program.
-inline void WriteProgram(const kzo_test::ScratchDir& dir, const std::string& name) {
-  dir.Write(name, "#!/bin/sh\n");
-  std::filesystem::permissions(dir.path() / name, std::filesystem::perms::owner_all);
-}
+using kzo_test::WriteProgram;
 
 // The pointer position over item `item` (1-40), and over the buttons.
 struct Point {
@@ -66,6 +62,28 @@ inline Point OverItem(int item) {
   return {place.col == 6 ? 150 : 450, 16 * (place.row - 1) + 8};
 }
 constexpr Point kInstall{130, 420}, kInsert{250, 420}, kDelete{370, 420}, kExit{500, 420};
+
+// The menu run from its start at `clock_s` seconds of the day, scripted by `user`; `clock_s`
+// then goes on by the run's length, for the program that comes after it.
+inline platform::RunResult RunMenuAt(
+    double& clock_s, const std::function<void(platform::Script&, platform::Machine&)>& user) {
+  platform::HeadlessOptions options;
+  options.start_seconds = clock_s;
+  platform::HeadlessBackend hb(options);
+  platform::Machine menu(hb);
+  user(hb.script(), menu);
+  platform::RunResult r = kzo_test::Run(menu, KzoMenuMain);
+  clock_s += hb.now();
+  return r;
+}
+
+// Once the menu screen is up: `check` (when given), then a click at p.
+inline void ClickWhenShown(platform::Script& s, const platform::Machine& m, Point p,
+                           std::function<void()> check = {}) {
+  s.When([&m] { return m.text().ReadBack(27, 61, 4) == "EXIT"; });
+  if (check) s.Call(std::move(check));
+  s.Click(p.x, p.y);
+}
 
 // A menu run in a scratch directory of its own.
 class MenuTest : public ::testing::Test {
@@ -99,12 +117,7 @@ class MenuTest : public ::testing::Test {
         if (int a = machine->screen().Point(x, y); a != 0) return a;
     return 0;
   }
-  int Beeps() const {
-    int n = 0;
-    for (const platform::SoundItem& s : hb->sounds())
-      n += s.kind == platform::SoundItem::Kind::kBeep;
-    return n;
-  }
+  int Beeps() const { return kzo_test::Beeps(*hb); }
   // Once the menu screen is up, click at p.
   void ClickOnMenu(Point p) { script().When(MenuShown()).Click(p.x, p.y); }
 };

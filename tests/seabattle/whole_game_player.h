@@ -20,6 +20,7 @@
 #include "seabattle/deploy_rules.h"
 #include "seabattle/sea_battle.h"
 #include "seabattle/ships.h"
+#include "tests/support/program_test.h"
 #include "tests/support/run.h"
 
 namespace sea_test {
@@ -233,32 +234,14 @@ class DotWatch {
 };
 
 // A game in a scratch directory that holds a KZOMENU.EXE to go back to.
-class SeaGame : public ::testing::Test {
+class SeaGame : public kzo_test::ProgramTest {
  protected:
   // 12:00:07 seeds the game with 7 x 12.
   static constexpr double kNoon7_s = 12 * 3600 + 7.3;
 
-  kzo_test::ScratchDir dir;
-  std::unique_ptr<platform::HeadlessBackend> hb;
-  std::unique_ptr<platform::Machine> machine;
+  SeaGame() : ProgramTest(kNoon7_s) {}
 
-  SeaGame() {
-    dir.Write("KZOMENU.EXE", "#!/bin/sh\n");
-    std::filesystem::permissions(dir.path() / "KZOMENU.EXE", std::filesystem::perms::owner_all);
-    StartAt(kNoon7_s);
-  }
-
-  void StartAt(double seconds_of_day) {
-    platform::HeadlessOptions options;
-    options.start_seconds = seconds_of_day;
-    machine.reset();
-    hb = std::make_unique<platform::HeadlessBackend>(options);
-    machine = std::make_unique<platform::Machine>(*hb);
-  }
-
-  platform::Script& script() { return hb->script(); }
   platform::Text& text() { return machine->text(); }
-  std::string Row(int row) const { return machine->text().ReadRow(row); }
 
   // A left click `gap_s` after the previous action.
   void Click(Point p, double gap_s = 0.05) { script().After(gap_s).Click(p.x, p.y); }

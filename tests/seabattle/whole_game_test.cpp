@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "menu/kzo_menu.h"
 #include "platform/format.h"
 #include "seabattle/game_end.h"
 #include "tests/menu/menu_test_support.h"
@@ -29,24 +28,10 @@ class WholeGame : public SeaGame {
     menu_test::WriteProgram(dir, "KZOSEA.EXE");
   }
 
-  // The menu from its start: `user` scripts it; the clock goes on by the run's time.
-  RunResult RunMenu(const std::function<void(platform::Script&, platform::Machine&)>& user) {
-    platform::HeadlessOptions options;
-    options.start_seconds = clock_s_;
-    platform::HeadlessBackend menu_hb(options);
-    platform::Machine menu(menu_hb);
-    user(menu_hb.script(), menu);
-    RunResult r = kzo_test::Run(menu, KzoMenuMain);
-    clock_s_ += menu_hb.now();
-    return r;
-  }
-
   // The menu starts KZOSEA; the sea battle starts on the clock where the menu left it.
   void StartFromTheMenu() {
-    RunResult r = RunMenu([](platform::Script& s, platform::Machine& m) {
-      s.When([&m] { return m.text().ReadBack(27, 61, 4) == "EXIT"; });
-      menu_test::Point p = menu_test::OverItem(1);
-      s.Click(p.x, p.y);
+    RunResult r = menu_test::RunMenuAt(clock_s_, [](platform::Script& s, platform::Machine& m) {
+      menu_test::ClickWhenShown(s, m, menu_test::OverItem(1));
     });
     ASSERT_EQ(r.outcome, RunResult::Outcome::kStarted) << r.message;
     ASSERT_EQ(std::filesystem::path(r.started).filename(), "KZOSEA.EXE");
@@ -74,11 +59,9 @@ class WholeGame : public SeaGame {
               << " volleys, " << wall_ms << " ms wall\n";
     clock_s_ += hb->now();
     // The menu comes back with its list; EXIT ends it.
-    RunResult back = RunMenu([](platform::Script& s, platform::Machine& m) {
-      s.When([&m] { return m.text().ReadBack(27, 61, 4) == "EXIT"; }).Call([&m] {
-        EXPECT_TRUE(m.text().ScreenContains("Sea battle"));
-      });
-      s.Click(menu_test::kExit.x, menu_test::kExit.y);
+    RunResult back = menu_test::RunMenuAt(clock_s_, [](platform::Script& s, platform::Machine& m) {
+      menu_test::ClickWhenShown(s, m, menu_test::kExit,
+                                [&m] { EXPECT_TRUE(m.text().ScreenContains("Sea battle")); });
     });
     EXPECT_EQ(back.outcome, RunResult::Outcome::kEnded) << back.message;
     return wall_ms;

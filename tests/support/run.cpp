@@ -38,6 +38,18 @@ bool ScratchDir::Has(const std::string& name) const {
   return std::filesystem::exists(path_ / name);
 }
 
+void WriteProgram(const ScratchDir& dir, const std::string& name) {
+  dir.Write(name, "#!/bin/sh\n");
+  std::filesystem::permissions(dir.path() / name, std::filesystem::perms::owner_all);
+}
+
+int Beeps(const platform::HeadlessBackend& hb) {
+  int beeps = 0;
+  for (const platform::SoundItem& s : hb.sounds())
+    beeps += s.kind == platform::SoundItem::Kind::kBeep;
+  return beeps;
+}
+
 std::filesystem::path OutDir() {
   const char* env = std::getenv("KZO_TEST_OUT");
   std::filesystem::path dir = env ? env : std::filesystem::temp_directory_path() / "kzo-test-out";

@@ -24,6 +24,12 @@ class ScratchDir {
   std::filesystem::path path_, old_;
 };
 
+// A file the program-start services take for a program (a start in place ends the run with it).
+void WriteProgram(const ScratchDir& dir, const std::string& name);
+
+// The standard beeps among the sounds of a run.
+int Beeps(const platform::HeadlessBackend& hb);
+
 // Where a failing test leaves its pictures: $KZO_TEST_OUT or the temporary directory.
 std::filesystem::path OutDir();
 
