@@ -61,6 +61,9 @@ TEST_F(AlarmScreenTest, KeyLabelsAndStatusLines) {
     EXPECT_EQ(Cells(2, 64, 13), "F2. set alarm");
     // The text cells lie over the case and show the background colour there.
     EXPECT_EQ(Point(36 * 8 - 8, 16), kBackground);
+    EXPECT_EQ(Point(14 * 8, 27 * 16), kBackground);  // the time line's leading blank
+    EXPECT_EQ(Point(14 * 8 - 1, 27 * 16), kCase);
+    EXPECT_EQ(Point(66 * 8, 27 * 16 + 8), kCase);  // just after the date
   });
   LeaveAt(1);
 }
