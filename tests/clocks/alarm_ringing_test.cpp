@@ -37,7 +37,7 @@ TEST_F(AlarmTest, FOneSwitchesTheAlarmOnAndOff) {
   script().Extended(kF1);
   script().After(0.1).Call([this] { EXPECT_EQ(StateLine(), "ALARM  OFF"); });
   LeaveAt(1);
-  EXPECT_TRUE(Beeps().empty());
+  EXPECT_TRUE(BeepStarts().empty());
 }
 
 struct TypedCase {
@@ -59,7 +59,7 @@ TEST_P(TypedTimeTest, TheLineLaidOverTheZeroTime) {
     EXPECT_EQ(StateLine(), "ALARM   ON");
   });
   LeaveAt(20);
-  EXPECT_EQ(Beeps().size(), c.rings ? 20u : 0u);
+  EXPECT_EQ(BeepStarts().size(), c.rings ? 20u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST_F(AlarmTest, TwentyBeepsWhileTheClockStandsStillThenOff) {
     EXPECT_EQ(TimeField(), " 07:30:00 ");
   });
   LeaveAt(16);
-  const std::vector<double> beeps = Beeps();
+  const std::vector<double> beeps = BeepStarts();
   ASSERT_EQ(beeps.size(), 20u);
   EXPECT_NEAR(beeps[0], kRinging_s, 0.01);
   for (size_t i = 1; i < beeps.size(); ++i) EXPECT_NEAR(beeps[i] - beeps[i - 1], 0.25, 1e-9) << i;
@@ -117,7 +117,7 @@ TEST_F(AlarmTest, OffTheTimeComesAndNothingHappens) {
   SetAlarmAt(0.5, "07:30");
   script().At(12).Call([this] { EXPECT_EQ(StateLine(), "ALARM  OFF"); });
   LeaveAt(13);
-  EXPECT_TRUE(Beeps().empty());
+  EXPECT_TRUE(BeepStarts().empty());
 }
 
 TEST_F(AlarmTest, AfterTheRingingFOneSwitchesOnAgainWithTheSameTime) {
@@ -128,7 +128,7 @@ TEST_F(AlarmTest, AfterTheRingingFOneSwitchesOnAgainWithTheSameTime) {
     EXPECT_EQ(TimeField(), " 07:30:00 ");
   });
   LeaveAt(16);
-  EXPECT_EQ(Beeps().size(), 20u);
+  EXPECT_EQ(BeepStarts().size(), 20u);
 }
 
 TEST_F(AlarmTest, FOneDuringTheRingingSwitchesButTheRingingRunsToItsEnd) {
@@ -140,7 +140,7 @@ TEST_F(AlarmTest, FOneDuringTheRingingSwitchesButTheRingingRunsToItsEnd) {
   });
   script().At(kRinging_s + 5.2).Call([this] { EXPECT_EQ(StateLine(), "ALARM  OFF"); });
   LeaveAt(16);
-  EXPECT_EQ(Beeps().size(), 20u);
+  EXPECT_EQ(BeepStarts().size(), 20u);
 }
 
 TEST_F(AlarmTest, FTwoDuringTheRingingDropsTheRestAndKeepsTheAlarmOn) {
@@ -152,7 +152,7 @@ TEST_F(AlarmTest, FTwoDuringTheRingingDropsTheRestAndKeepsTheAlarmOn) {
   });
   // 07:30:59.5 reads 07:31:00: twenty beeps for the new time.
   LeaveAt(kRinging_s + 60 + 6);
-  const std::vector<double> beeps = Beeps();
+  const std::vector<double> beeps = BeepStarts();
   // Five beeps had sounded when F2 came.
   ASSERT_EQ(beeps.size(), 5u + 20u);
   EXPECT_NEAR(beeps[5], kRinging_s + 60, 0.01);
@@ -168,7 +168,7 @@ TEST_F(AlarmTest, ATimeMissedWhileThePromptIsOpenLeavesTheAlarmOn) {
     EXPECT_EQ(TimeLine(), "  7:30:02 ");
   });
   LeaveAt(13);
-  EXPECT_TRUE(Beeps().empty());
+  EXPECT_TRUE(BeepStarts().empty());
 }
 
 TEST_F(AlarmTest, AnEmptyTimeShowsBlanksYetRingsAtMidnight) {
@@ -180,7 +180,7 @@ TEST_F(AlarmTest, AnEmptyTimeShowsBlanksYetRingsAtMidnight) {
     EXPECT_EQ(StateLine(), "ALARM   ON");
   });
   LeaveAt(16);
-  const std::vector<double> beeps = Beeps();
+  const std::vector<double> beeps = BeepStarts();
   ASSERT_EQ(beeps.size(), 20u);
   // "24:00:00" in the day's last half second is not "00:00:00"; midnight is.
   EXPECT_NEAR(beeps[0], 9.8, 0.01);  // 00:00:00.0
@@ -191,7 +191,7 @@ TEST_F(AlarmTest, TwentyFourHundredRingsInTheDaysLastHalfSecond) {
   SetAlarmAt(0.5, "24:00:00");
   script().After(0.1).Extended(kF1);
   LeaveAt(16);
-  const std::vector<double> beeps = Beeps();
+  const std::vector<double> beeps = BeepStarts();
   ASSERT_EQ(beeps.size(), 20u);
   EXPECT_NEAR(beeps[0], 9.3, 0.01);  // 23:59:59.5
 }
@@ -245,7 +245,7 @@ TEST_F(AlarmTest, FTenInTheRingingLeavesAfterTheBeepUnderWay) {
   AlarmOnForHalfPastSeven();
   script().At(kRinging_s + 1.1).Extended(kF10);
   EXPECT_EQ(Run().outcome, RunResult::Outcome::kStarted);
-  EXPECT_EQ(Beeps().size(), 5u);
+  EXPECT_EQ(BeepStarts().size(), 5u);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "clocks/alarm_clock.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
+#include "tests/support/program_test.h"
 #include "tests/support/run.h"
 
 namespace alarm_test {
@@ -24,31 +23,20 @@ constexpr double Hms(int h, int m, double s) {
 constexpr int kBackground = 0, kOutline = 1, kFace = 4, kCase = 6, kNumeral = 11, kSecondHand = 14,
               kHand = 15;
 
-class AlarmClockTest : public ::testing::Test {
+class AlarmClockTest : public kzo_test::ProgramTest {
  protected:
-  kzo_test::ScratchDir dir;
-  std::unique_ptr<platform::HeadlessBackend> hb;
-  std::unique_ptr<platform::Machine> machine;
+  AlarmClockTest() : ProgramTest(Hms(12, 0, 0.2)) {}
 
-  AlarmClockTest() {
-    dir.Write("KZOMENU.EXE", "#!/bin/sh\n");
-    std::filesystem::permissions(dir.path() / "KZOMENU.EXE", std::filesystem::perms::owner_all);
-    StartAt(Hms(12, 0, 0.2));
-  }
-
-  // The clock starts at this time of day (and date); the script's times count from there.
-  void StartAt(double seconds_of_day, int year = 2026, int month = 12, int day = 27) {
+  // The clock starts at this time of day on this date.
+  void StartOn(double seconds_of_day, int year, int month, int day) {
     platform::HeadlessOptions options;
     options.start_seconds = seconds_of_day;
     options.year = year;
     options.month = month;
     options.day = day;
-    machine.reset();
-    hb = std::make_unique<platform::HeadlessBackend>(options);
-    machine = std::make_unique<platform::Machine>(*hb);
+    StartWith(options);
   }
 
-  platform::Script& script() { return hb->script(); }
   platform::RunResult Run() { return kzo_test::Run(*machine, KzoAlarmMain); }
   // F10 at virtual time t, and the run to its end: back to the menu.
   void LeaveAt(double t_s) {
@@ -72,7 +60,7 @@ class AlarmClockTest : public ::testing::Test {
     return n;
   }
   // The start times of the beeps, in virtual seconds since the start.
-  std::vector<double> Beeps() const {
+  std::vector<double> BeepStarts() const {
     std::vector<double> starts;
     for (const platform::SoundItem& s : hb->sounds())
       if (s.kind == platform::SoundItem::Kind::kBeep) starts.push_back(s.start_s);

@@ -28,6 +28,10 @@ class ProgramTest : public ::testing::Test {
   void StartAt(double seconds_of_day) {
     platform::HeadlessOptions options;
     options.start_seconds = seconds_of_day;
+    StartWith(options);
+  }
+  // A fresh machine on these options (a start date, say).
+  void StartWith(const platform::HeadlessOptions& options) {
     machine.reset();
     hb = std::make_unique<platform::HeadlessBackend>(options);
     machine = std::make_unique<platform::Machine>(*hb);
