@@ -10,7 +10,7 @@
 
 #include "platform/machine.h"
 #include "shows/xmas.h"
-#include "tests/support/program_machine.h"
+#include "tests/support/program_test.h"
 
 namespace xmas_test {
 
@@ -33,8 +33,11 @@ struct SeenStep {
   std::vector<Pixel> changed;  // pixels the step changed, with their new attribute
 };
 
-class XmasMachine : public kzo_test::ProgramMachine {
+class XmasMachine : public kzo_test::ProgramTest {
  protected:
+  XmasMachine() : ProgramTest(12 * 3600) {}
+
+  const platform::Frame& frame() const { return machine->screen().frame(); }
   // The scene is drawn and `scenes` tunes are queued: the program waits for its next step.
   bool ScenesDrawn(size_t scenes = 1) const { return hb->sounds().size() == 16 * scenes; }
   int At(int x, int y) const { return frame().At(x, y); }

@@ -37,7 +37,7 @@ TEST_F(XmasRestartTest, AfterTenThousandPassesTheSceneIsDrawnAfreshAndTheSnowGoe
   constexpr double kLoop_s = 1'280'000 * xmas_test::kStep_s;
   platform::HeadlessOptions options;
   options.max_run_s = kLoop_s + 3600;
-  Start(options);
+  StartWith(options);
   std::vector<int> first_horizon, second_horizon;
   std::vector<bool> first_ornaments, second_ornaments;
   double restart_s = -1;

@@ -102,7 +102,7 @@ TEST_F(SnowStepTest, TwoRunsDrawTheSameSceneAndTheSameSnow) {
     return picture;
   };
   const std::vector<uint8_t> first = picture_after_300_steps();
-  Start({});
+  StartWith({});
   const std::vector<uint8_t> second = picture_after_300_steps();
   ASSERT_EQ(first.size(), size_t{640 * 480});
   EXPECT_TRUE(first == second);
