@@ -9,10 +9,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "guessing/hangman.h"
+#include "guessing/hangman_word_list.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
+#include "platform/random.h"
 #include "tests/support/program_test.h"
 #include "tests/support/run.h"
 
@@ -32,6 +35,21 @@ constexpr int LetterX(int letter_number) {
 constexpr int kLetterRowY = 33;
 // The pointer over the word-source labels.
 constexpr int kLabelY = 112, kYesX = 330, kNoX = 374, kEndX = 440, kOffLabelsX = 360;
+
+// The list words of the first `games` list games of a run that starts at `start_seconds`: the
+// generator seeded with the clock's first reading, then a slot int(u x 137) + 1 a game.
+inline std::vector<std::string> ListWords(double start_seconds, int games) {
+  platform::HeadlessOptions options;
+  options.start_seconds = start_seconds;
+  platform::HeadlessBackend hb(options);
+  platform::Machine machine(hb);
+  platform::Random random;
+  random.Seed(machine.clock().Timer());
+  std::vector<std::string> words;
+  for (int game = 0; game < games; ++game)
+    words.emplace_back(hangman::WordList[static_cast<size_t>(random.Next() * 137)]);
+  return words;
+}
 
 // A run that starts at noon.
 class HangmanGame : public kzo_test::ProgramTest {
@@ -103,6 +121,13 @@ class HangmanGame : public kzo_test::ProgramTest {
   std::function<bool()> GameScreenUp() const { return Showing(7, 53, "H A N G M A N"); }
   // The letter count's line waits on row 8, the answer "Y" before it.
   std::function<bool()> AskingCount() const { return Showing(7, 62, "Y"); }
+  // Ten letters that `word` does not hold: they lose the game.
+  static std::string Misses(const std::string& word) {
+    std::string letters;
+    for (char c = 'A'; letters.size() < 10; ++c)
+      if (word.find(c) == std::string::npos) letters += c;
+    return letters;
+  }
   // F10 a moment after the last action, then the program's run.
   platform::RunResult Leave() {
     script().After(0.05).Extended(platform::scan::kF10);
