@@ -56,15 +56,10 @@ class HangmanGame : public kzo_test::ProgramTest {
  protected:
   HangmanGame() : ProgramTest(12 * 3600.0) {}
 
-  void Start(const platform::HeadlessOptions& options) {
-    machine.reset();
-    hb = std::make_unique<platform::HeadlessBackend>(options);
-    machine = std::make_unique<platform::Machine>(*hb);
-  }
   void WithoutMouse() {
     platform::HeadlessOptions options;
     options.mouse = false;
-    Start(options);
+    StartWith(options);
   }
 
   std::string Cells(int row, int col, int count) const {

@@ -122,7 +122,7 @@ class ListDrawTest : public WordTest, public ::testing::WithParamInterface<doubl
 TEST_P(ListDrawTest, EachGameDrawsTheNextSlotFromTheSeededGenerator) {
   platform::HeadlessOptions options;
   options.start_seconds = GetParam();
-  Start(options);
+  StartWith(options);
   const std::vector<std::string> words = ListWords(options.start_seconds, 3);
 
   GiveName("Bob");
