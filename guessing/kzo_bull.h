@@ -5,5 +5,6 @@ namespace platform {
 class Machine;
 }
 
-// The program's entry: games until F10 leaves for the menu.
-[[noreturn]] void KzoBullMain(platform::Machine& machine);
+// The program's entry: games until F10 leaves for the menu; it never returns (declared as
+// the generated main declares it).
+void KzoBullMain(platform::Machine& machine);
