@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "shows/fly_show.h"
+#include "tests/support/program_test.h"
 #include "tests/support/run.h"
 
 namespace fly_test {
@@ -70,18 +70,22 @@ inline platform::HostEvent KeyDown(platform::HostKey key) {
 constexpr platform::HostKey kLetterKey{'x', 0};
 constexpr platform::HostKey kF10Key{0, platform::scan::kF10};
 
-class FlyShow : public ::testing::Test {
+class FlyShow : public kzo_test::ProgramTest {
  protected:
-  kzo_test::ScratchDir dir;
-  std::unique_ptr<WatchedBackend> hb = std::make_unique<WatchedBackend>();
-  std::unique_ptr<platform::Machine> machine = std::make_unique<platform::Machine>(*hb);
+  WatchedBackend* watched = nullptr;  // hb, with its watchers
 
-  FlyShow() {
-    dir.Write("KZOMENU.EXE", "#!/bin/sh\n");
-    std::filesystem::permissions(dir.path() / "KZOMENU.EXE", std::filesystem::perms::owner_all);
+  // The show reads no clock but its waits' own: any time of day will do.
+  FlyShow() : ProgramTest(12 * 3600.0) { Restart(); }
+
+  // A fresh machine on a fresh backend that watchers can look through.
+  void Restart() {
+    machine.reset();
+    auto backend = std::make_unique<WatchedBackend>();
+    watched = backend.get();
+    hb = std::move(backend);
+    machine = std::make_unique<platform::Machine>(*hb);
   }
 
-  platform::Script& script() { return hb->script(); }
   const platform::Frame& frame() const { return machine->screen().frame(); }
   int Shown() const { return PictureShown(frame()); }
 
@@ -101,7 +105,7 @@ class FlyShow : public ::testing::Test {
   std::vector<Begun> begun;
   // Record every change of the picture shown into `begun`.
   void RecordPictures() {
-    hb->Watch([this](std::vector<platform::HostEvent>&) {
+    watched->Watch([this](std::vector<platform::HostEvent>&) {
       const int shown = Shown();
       if (shown != 0 && (begun.empty() || begun.back().picture != shown))
         begun.push_back({shown, hb->now()});
@@ -111,8 +115,8 @@ class FlyShow : public ::testing::Test {
   // `key` goes down at the first look at the host's events at which `when` holds; `then`
   // runs right after.
   void KeyWhen(std::function<bool()> when, platform::HostKey key, std::function<void()> then = {}) {
-    hb->Watch([this, when = std::move(when), key, then = std::move(then),
-               done = false](std::vector<platform::HostEvent>& out) mutable {
+    watched->Watch([this, when = std::move(when), key, then = std::move(then),
+                    done = false](std::vector<platform::HostEvent>& out) mutable {
       if (done || !when()) return;
       done = true;
       out.push_back(KeyDown(key));
@@ -122,7 +126,7 @@ class FlyShow : public ::testing::Test {
 
   // A key held down from `from_s` to `to_s`, repeating every `repeat_s`.
   void HoldKey(double from_s, double to_s, double repeat_s) {
-    hb->Watch(
+    watched->Watch(
         [this, next_s = from_s, to_s, repeat_s](std::vector<platform::HostEvent>& out) mutable {
           if (hb->now() < next_s || next_s > to_s) return;
           out.push_back(KeyDown(kLetterKey));
