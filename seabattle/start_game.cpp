@@ -10,13 +10,9 @@
 #include "seabattle/sea_screen.h"
 #include "seabattle/sea_state.h"
 #include "seabattle/ships.h"
+#include "seabattle/time_seed.h"
 
 namespace seabattle {
-
-double TimeSeed(std::string_view seconds_reading, std::string_view hours_reading) {
-  return platform::TextValue(seconds_reading.substr(seconds_reading.size() - 2)) *
-         platform::TextValue(hours_reading.substr(0, 2));
-}
 
 void StartGame(platform::Machine& machine, SeaState& sea) {
   // Before anything else, so that F10 leaves from every later step.

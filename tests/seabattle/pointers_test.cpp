@@ -9,6 +9,7 @@
 #include "seabattle/sea_screen.h"
 #include "seabattle/sea_state.h"
 #include "seabattle/start_game.h"
+#include "seabattle/time_seed.h"
 #include "tests/seabattle/whole_game_player.h"
 
 namespace {

@@ -21,20 +21,13 @@ class QuitToMenuTest : public sea_test::SeaGame {
     m.text().Print("still here");
     QuitToMenu(m);
   }
-  bool ScreenBlank() const {
-    const platform::Frame& f = machine->screen().frame();
-    for (int y = 0; y < platform::Frame::kHeight; ++y)
-      for (int x = 0; x < platform::Frame::kWidth; ++x)
-        if (f.At(x, y) != 0) return false;
-    return true;
-  }
 };
 
 TEST_F(QuitToMenuTest, ClearsTheScreenAndStartsTheMenuInPlace) {
   RunResult r = machine->Run(DrawAndQuit);
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_EQ(std::filesystem::path(r.started), dir.path() / "KZOMENU.EXE");
-  EXPECT_TRUE(ScreenBlank());
+  EXPECT_TRUE(kzo_test::ScreenBlank(*machine));
 }
 
 TEST_F(QuitToMenuTest, WithoutTheMenuTheProgramEndsQuietlyOnAClearedScreen) {
@@ -42,7 +35,7 @@ TEST_F(QuitToMenuTest, WithoutTheMenuTheProgramEndsQuietlyOnAClearedScreen) {
   RunResult r = machine->Run(DrawAndQuit);
   EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded);
   EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(ScreenBlank());
+  EXPECT_TRUE(kzo_test::ScreenBlank(*machine));
 }
 
 TEST_F(QuitToMenuTest, FTenDuringADelayLeavesAtOnce) {
@@ -63,7 +56,7 @@ TEST_F(QuitToMenuTest, FTenLeavesTheSeaBattleForTheMenu) {
   RunResult r = RunGame();
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_EQ(std::filesystem::path(r.started), dir.path() / "KZOMENU.EXE");
-  EXPECT_TRUE(ScreenBlank());
+  EXPECT_TRUE(kzo_test::ScreenBlank(*machine));
 }
 
 struct DelayCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -65,6 +66,13 @@ std::string SaveFrame(const platform::Machine& machine, const std::string& tag) 
   std::string path = (OutDir() / (name + "-" + tag + ".png")).string();
   platform::SavePng(machine.screen().frame(), path);
   return path;
+}
+
+bool ScreenBlank(const platform::Machine& machine) {
+  const platform::Frame& f = machine.screen().frame();
+  const uint8_t* pixels = f.pixels();
+  return std::all_of(pixels, pixels + platform::Frame::kWidth * platform::Frame::kHeight,
+                     [](uint8_t a) { return a == 0; });
 }
 
 platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&)) {

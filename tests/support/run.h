@@ -36,6 +36,9 @@ std::filesystem::path OutDir();
 // Save the frame as <OutDir>/<test name>-<tag>.png; returns the path.
 std::string SaveFrame(const platform::Machine& machine, const std::string& tag);
 
+// Every pixel of the frame is attribute 0 (a cleared screen).
+bool ScreenBlank(const platform::Machine& machine);
+
 // Run `entry` to its end; when the current test has failed by then, save the frame.
 platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&));
 
