@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Hangman in a real window: the menu starts KZOHNGMN in its place, a name is typed, "(N)o"
-# is clicked for a word from the list, two letters are clicked off the alphabet row, and F10
-# goes back to the menu.
+# is clicked for a word from the list, the wait for a guess costs almost no processor time, two
+# letters are clicked off the alphabet row, and F10 goes back to the menu.
 source "$E2E_LIB"
 source "$(dirname "$0")/menu_lib.sh"
 
@@ -9,6 +9,7 @@ HANGMAN_BLUE=0000FF  # attribute 0: blue 63
 HANGMAN_WHITE=FFFFFF
 HANGMAN_YELLOW=FFFF55
 HANGMAN_GREY=AAAAAA
+cpu_limit=${HANGMAN_CPU_LIMIT:-5}  # per cent of one core; a shared runner is noisy
 
 # letter_gone N: screenshots until letter number N of the alphabet row (row 2, column
 # 2N + 12) has left it: no white or yellow pixel in its cell.
@@ -49,6 +50,11 @@ menu_click "$E2E_WIN" 374 112
 menu_wait_colour "$E2E_WIN" 30 100 11 20 "$HANGMAN_GREY" "gallows" 5
 [ "$(menu_count "$E2E_SHOT" 104 16 408 16 "$HANGMAN_WHITE")" -gt 0 ] || e2e_fail "no alphabet row"
 e2e_log "a list word drawn: the game screen"
+# The guess polls the mouse and the keyboard; with nobody touching them it costs almost nothing.
+percent=$(e2e_cpu_percent "$menu_pid" 3)
+e2e_log "waiting for a guess: $percent % of one core"
+awk -v p="$percent" -v l="$cpu_limit" 'BEGIN { exit !(p > l) }' &&
+  e2e_fail "waiting for a guess took $percent % of one core (limit $cpu_limit)"
 
 # A (x 101-115) and E (x 165-179), clicked on the caption row under the letters.
 menu_click "$E2E_WIN" 108 33

@@ -184,6 +184,18 @@ e2e_wait_pixel() {
   done
 }
 
+# e2e_cpu_percent PID S: the per cent of one core that the process takes over the next S
+# seconds, all its threads together.
+e2e_cpu_percent() {
+  local before after t0 t1
+  before=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}')
+  t0=$(date +%s.%N)
+  sleep "$2"
+  t1=$(date +%s.%N)
+  after=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}')
+  awk -v u=$((after - before)) -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", 100 * u / 1e9 / (b - a) }'
+}
+
 # e2e_running PID: the process is there and has not ended (an ended child stays a zombie,
 # state Z, until waited for).
 e2e_running() {

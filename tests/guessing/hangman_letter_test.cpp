@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, LetterEdgeTest,
 
 TEST_F(LetterTest, TheLetterUnderThePointerLightsAndTurnsWhiteWhenThePointerLeaves) {
   Play();
-  script().Call([this] {
+  script().After(0.05).Call([this] {
     // The pointer came down from "(N)o" onto the caption row, over R.
     EXPECT_EQ(Pointer().y, kLetterRowY + 1);
     EXPECT_EQ(LetterColour(18), kYellow);
