@@ -36,6 +36,11 @@ sky=$(e2e_pixel "$E2E_SHOT" 10 10)
   e2e_fail "the sky at (10,10) is $sky, not bright blue (see $E2E_SHOT)"
 e2e_log "KZOXMAS started in the menu's place with its banner under a bright sky"
 
+# From here it only snows: its memory and processor time are measured over the span.
+rss_before=$(rss_kb "$menu_pid")
+cpu_before=$(cpu_ns "$menu_pid")
+t0=$(date +%s.%N)
+
 # A step every 0.22 s lowers the blue a level: 20 levels take under 5 s.
 start=$SECONDS
 while :; do
@@ -47,10 +52,8 @@ while :; do
 done
 e2e_log "the sky darkened to $sky"
 
-rss_before=$(rss_kb "$menu_pid")
-cpu_before=$(cpu_ns "$menu_pid")
-t0=$(date +%s.%N)
-sleep "$span_s"
+sleep "$(awk -v a="$t0" -v now="$(date +%s.%N)" -v s="$span_s" \
+  'BEGIN { r = s - (now - a); print (r > 0 ? r : 0) }')"
 t1=$(date +%s.%N)
 cpu_after=$(cpu_ns "$menu_pid")
 rss_after=$(rss_kb "$menu_pid")
