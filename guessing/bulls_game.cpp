@@ -54,7 +54,7 @@ bool GuessLoop(platform::Machine& machine, BullsState& game) {
       game.guess_text += key;
     }
     // One item too long for the rest of row R: it blanks row R + 1 from column 1, where an
-    // Enter's echo has left what followed it.
+    // Enter's echo has left the keys after it. The block the Enter was typed on stays: kept.
     text.Locate(game.row, kLabelColumn);
     text.Print(std::string(79, ' '));
     if (!AcceptGuess(game.guess_text, game.columns, game.guess)) {
