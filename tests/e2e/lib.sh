@@ -188,11 +188,11 @@ e2e_wait_pixel() {
 # seconds, all its threads together.
 e2e_cpu_percent() {
   local before after t0 t1
-  before=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}')
+  before=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {printf "%.0f", ns}')
   t0=$(date +%s.%N)
   sleep "$2"
   t1=$(date +%s.%N)
-  after=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}')
+  after=$(cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {printf "%.0f", ns}')
   awk -v u=$((after - before)) -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", 100 * u / 1e9 / (b - a) }'
 }
 
