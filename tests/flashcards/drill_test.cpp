@@ -90,11 +90,7 @@ class DrillTest : public flash_test::FlashMachine {
     for (const DrillPlayer::Asked& a : player.asked) cards.push_back(a.card);
     return cards;
   }
-  int Beeps() const {
-    int beeps = 0;
-    for (const platform::SoundItem& s : hb->sounds()) beeps += s.freq_hz == 800;
-    return beeps;
-  }
+  int Beeps() const { return kzo_test::Beeps(*hb); }
 };
 
 TEST_F(DrillTest, OneCardIsAskedOnceAndFivePicksThatHitItEndThePicking) {

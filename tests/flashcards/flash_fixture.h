@@ -15,6 +15,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "platform/text.h"
+#include "tests/support/program_test.h"
 #include "tests/support/run.h"
 
 namespace flash_test {
@@ -23,13 +24,17 @@ namespace flash_test {
 // clock read, key poll and blocking step, drawing loops' included.
 class WatchedBackend : public platform::HeadlessBackend {
  public:
-  using HeadlessBackend::HeadlessBackend;
-  // Runs after the script's events are taken; may add events of its own.
-  std::function<void(std::vector<platform::HostEvent>&)> on_poll;
+  using PollWatch = std::function<void(std::vector<platform::HostEvent>&)>;
+  // `on_poll` runs after the script's events are taken and may add events of its own.
+  WatchedBackend(const platform::HeadlessOptions& options, PollWatch on_poll)
+      : HeadlessBackend(options), on_poll_(std::move(on_poll)) {}
   void PollEvents(std::vector<platform::HostEvent>& out) override {
     HeadlessBackend::PollEvents(out);
-    if (on_poll) on_poll(out);
+    on_poll_(out);
   }
+
+ private:
+  PollWatch on_poll_;
 };
 
 // A row as read back: the text and blanks up to column 80.
@@ -50,31 +55,20 @@ inline std::string Lines(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-class FlashMachine : public ::testing::Test {
+class FlashMachine : public kzo_test::ProgramTest {
  public:
   // 12:00:07.3 at the start: the title's 3 seconds end at 12:00:10.3.
   static constexpr double kStart_s = 12 * 3600 + 7.3;
 
-  kzo_test::ScratchDir dir;
-  std::unique_ptr<WatchedBackend> hb;
-  std::unique_ptr<platform::Machine> machine;
+  FlashMachine() : ProgramTest(kStart_s) {}
 
-  FlashMachine() {
-    dir.Write("KZOMENU.EXE", "#!/bin/sh\n");
-    std::filesystem::permissions(dir.path() / "KZOMENU.EXE", std::filesystem::perms::owner_all);
-    StartAt(kStart_s);
+  using ProgramTest::Row;
+  using ProgramTest::script;
+  // A fresh machine whose backend runs `on_poll` at every poll; before the script is set.
+  void WatchPolls(WatchedBackend::PollWatch on_poll) {
+    StartOn(std::make_unique<WatchedBackend>(hb->options(), std::move(on_poll)));
   }
 
-  void StartAt(double seconds_of_day) {
-    platform::HeadlessOptions options;
-    options.start_seconds = seconds_of_day;
-    machine.reset();
-    hb = std::make_unique<WatchedBackend>(options);
-    machine = std::make_unique<platform::Machine>(*hb);
-  }
-
-  platform::Script& script() { return hb->script(); }
-  std::string Row(int row) const { return machine->text().ReadRow(row); }
   // Row `row` from column `col`, `count` cells.
   std::string Cells(int row, int col, int count) const {
     return machine->text().ReadBack(row, col, count);

@@ -114,8 +114,8 @@ TEST_P(RefusedKeyTest, BeepsShowsTheKeyOnRow21ForThreeSecondsAndDrawsTheMenuAgai
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_EQ(row21, Padded(c.row21));
   EXPECT_EQ(row22, Padded(c.row22));
-  ASSERT_EQ(hb->sounds().size(), 1u);
-  EXPECT_EQ(hb->sounds()[0].freq_hz, 800);
+  EXPECT_EQ(hb->sounds().size(), 1u);
+  EXPECT_EQ(kzo_test::Beeps(*hb), 1);
   // The beep's quarter second, then the pause.
   EXPECT_NEAR(again_s - pressed_s, 0.25 + 3, 1 / 18.2);
 }

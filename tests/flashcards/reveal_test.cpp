@@ -24,11 +24,14 @@ struct Printed {
 // The card HOLA / HELLO, asked on side 1 and answered (right or wrong).
 class RevealTest : public flash_test::FlashMachine {
  public:
-  RevealTest() {
-    dir.Write("CARDS.FCD", Lines({"Spanish,English", "HOLA,HELLO", "*END,*END"}));
+  RevealTest() { dir.Write("CARDS.FCD", Lines({"Spanish,English", "HOLA,HELLO", "*END,*END"})); }
+
+  // To the card, answered with `answer`.
+  void AnswerTheCard(const std::string& answer) {
     Choose('3');
     Answer("FILE ? ", "cards");
     Answer("2 = English) ? ", "1");
+    Answer("YOUR ANSWER ? ", answer);
   }
 
   // The attribute a pixel of the card box (100,100)-(540,406) has once the wipe is over.
@@ -53,7 +56,7 @@ class RevealTest : public flash_test::FlashMachine {
 };
 
 TEST_F(RevealTest, TheBoxIsBlueAgainWithRuleQuestionAnswerAndTheAnswerSidesTitle) {
-  Answer("YOUR ANSWER ? ", "hello");
+  AnswerTheCard("hello");
   std::vector<int> wrong;
   script().When([this] { return WipeOver(); }).Call([&] {
     const Frame& f = machine->screen().frame();
@@ -75,11 +78,10 @@ TEST_F(RevealTest, TheBoxIsBlueAgainWithRuleQuestionAnswerAndTheAnswerSidesTitle
 }
 
 TEST_F(RevealTest, AfterStep132TheLightBlueLeavesABandOfRows233To247) {
-  Answer("YOUR ANSWER ? ", "hello");
   // The frame at the wipe's widest light blue, as seen at every poll.
   int widest = 0;
   std::vector<int> column;
-  hb->on_poll = [&](std::vector<platform::HostEvent>&) {
+  WatchPolls([&](std::vector<platform::HostEvent>&) {
     const Frame& f = machine->screen().frame();
     int light = 0;
     for (int y = 100; y <= 380; ++y) light += f.At(120, y) == kLightBlue;
@@ -87,7 +89,8 @@ TEST_F(RevealTest, AfterStep132TheLightBlueLeavesABandOfRows233To247) {
     widest = light;
     column.clear();
     for (int y = 100; y <= 380; ++y) column.push_back(f.At(120, y));
-  };
+  });
+  AnswerTheCard("hello");
   script().When([this] { return WipeOver(); });
   PressF10();
   RunFlash();
@@ -97,16 +100,16 @@ TEST_F(RevealTest, AfterStep132TheLightBlueLeavesABandOfRows233To247) {
 }
 
 TEST_F(RevealTest, AKeyTypedDuringTheWipeEndsTheWaitAfterAWrongAnswer) {
-  Answer("YOUR ANSWER ? ", "adios");
   bool typed = false;
-  hb->on_poll = [&](std::vector<platform::HostEvent>& events) {
+  WatchPolls([&](std::vector<platform::HostEvent>& events) {
     if (typed || !WipeUnderWay()) return;
     typed = true;
     platform::HostEvent key;
     key.kind = platform::HostEvent::Kind::kKeyDown;
     key.key.code = 'k';
     events.push_back(key);
-  };
+  });
+  AnswerTheCard("adios");
   // No key is scripted between the answer and the closing screen.
   double closing_s = -1;
   script().When([this] { return Asks("PRESS ANY KEY TO CONTINUE"); }).Call([&] {

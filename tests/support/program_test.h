@@ -32,8 +32,12 @@ class ProgramTest : public ::testing::Test {
   }
   // A fresh machine on these options (a start date, say).
   void StartWith(const platform::HeadlessOptions& options) {
+    StartOn(std::make_unique<platform::HeadlessBackend>(options));
+  }
+  // A fresh machine on this backend (one that watches the run, say).
+  void StartOn(std::unique_ptr<platform::HeadlessBackend> backend) {
     machine.reset();
-    hb = std::make_unique<platform::HeadlessBackend>(options);
+    hb = std::move(backend);
     machine = std::make_unique<platform::Machine>(*hb);
   }
 
