@@ -70,6 +70,19 @@ TEST_F(StartTest, TheNameIsAskedOnceARunAndACommaInItIsRedoneFromStart) {
   EXPECT_TRUE(second);
 }
 
+TEST_F(StartTest, FTenDuringTheNameLeavesOnceTheLineIsEnded) {
+  script().When(AskingName()).Extended(platform::scan::kF10);
+  bool waited = false;
+  script().After(1).Call([&, this] {
+    waited = true;
+    EXPECT_TRUE(AskingName()());
+    EXPECT_FALSE(AskingSource()());
+  });
+  script().Line("Ann");
+  EXPECT_TRUE(LeftForTheMenu(RunGame()));
+  EXPECT_TRUE(waited);
+}
+
 struct ZoneCase {
   int x;
   std::vector<int> colours;  // of (Y)es, (N)o, (E)nd with the pointer there
