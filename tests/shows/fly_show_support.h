@@ -1,10 +1,10 @@
 // Driving the six-picture show headless: which picture the screen shows, the frame of a
-// picture as its hold begins, and a user who presses a key even inside a drawing loop.
+// picture as its hold begins, when each picture began, and a user who presses keys even inside
+// a drawing loop.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "shows/fly_show.h"
 #include "tests/support/program_test.h"
 #include "tests/support/run.h"
+#include "tests/support/watched_backend.h"
 
 namespace fly_test {
 
@@ -44,46 +45,21 @@ inline int CountAttr(const platform::Frame& f, int attr, int x1 = 0, int y1 = 0,
   return n;
 }
 
-// The headless backend with watchers: each is called at every look at the host's events,
-// after the script, inside drawing loops too (where scripted conditions never look), and may
-// add key presses of its own.
-class WatchedBackend : public platform::HeadlessBackend {
- public:
-  using Watcher = std::function<void(std::vector<platform::HostEvent>&)>;
-  void Watch(Watcher watcher) { watchers_.push_back(std::move(watcher)); }
-  void PollEvents(std::vector<platform::HostEvent>& out) override {
-    HeadlessBackend::PollEvents(out);
-    for (Watcher& w : watchers_) w(out);
-  }
-
- private:
-  std::vector<Watcher> watchers_;
-};
-
-inline platform::HostEvent KeyDown(platform::HostKey key) {
-  platform::HostEvent e;
-  e.kind = platform::HostEvent::Kind::kKeyDown;
-  e.key = key;
-  return e;
-}
-
 constexpr platform::HostKey kLetterKey{'x', 0};
 constexpr platform::HostKey kF10Key{0, platform::scan::kF10};
 
 class FlyShow : public kzo_test::ProgramTest {
  protected:
-  WatchedBackend* watched = nullptr;  // hb, with its watchers
+  kzo_test::WatchedBackend* watched = nullptr;  // hb, with its watchers
 
   // The show reads no clock but its waits' own: any time of day will do.
   FlyShow() : ProgramTest(12 * 3600.0) { Restart(); }
 
   // A fresh machine on a fresh backend that watchers can look through.
   void Restart() {
-    machine.reset();
-    auto backend = std::make_unique<WatchedBackend>();
+    auto backend = std::make_unique<kzo_test::WatchedBackend>();
     watched = backend.get();
-    hb = std::move(backend);
-    machine = std::make_unique<platform::Machine>(*hb);
+    StartOn(std::move(backend));
   }
 
   const platform::Frame& frame() const { return machine->screen().frame(); }
@@ -119,7 +95,7 @@ class FlyShow : public kzo_test::ProgramTest {
                     done = false](std::vector<platform::HostEvent>& out) mutable {
       if (done || !when()) return;
       done = true;
-      out.push_back(KeyDown(key));
+      out.push_back(kzo_test::KeyDown(key));
       if (then) then();
     });
   }
@@ -129,7 +105,7 @@ class FlyShow : public kzo_test::ProgramTest {
     watched->Watch(
         [this, next_s = from_s, to_s, repeat_s](std::vector<platform::HostEvent>& out) mutable {
           if (hb->now() < next_s || next_s > to_s) return;
-          out.push_back(KeyDown(kLetterKey));
+          out.push_back(kzo_test::KeyDown(kLetterKey));
           next_s += repeat_s;
         });
   }
