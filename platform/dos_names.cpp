@@ -81,7 +81,7 @@ std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::pat
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     std::string name = entry.path().filename().string();
-    if (UpperCase(name) != wanted || !entry.is_regular_file(ec)) continue;
+    if (UpperCase(name) != wanted) continue;
     if (name == dos_name) return entry.path();
     if (!found || name < found->filename().string()) found = entry.path();
   }

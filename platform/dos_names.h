@@ -24,8 +24,8 @@ std::string NameKey(std::string_view name);
 // Whether a name's key matches a pattern's key ('?' matches any character, a blank too).
 bool KeyMatches(std::string_view pattern_key, std::string_view name_key);
 
-// The regular file in `dir` whose name equals `dos_name` ignoring case: the exact spelling
-// when there is one, else the first in byte order.
+// The entry in `dir` whose name equals `dos_name` ignoring case, whatever it is (a link is
+// not followed): the exact spelling when there is one, else the first in byte order.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& dir,
                                                       std::string_view dos_name);
 

@@ -15,11 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A regular file with an execute bit; a program may be a link to one.
 bool IsExecutable(const fs::path& file) {
   std::error_code ec;
-  fs::perms p = fs::status(file, ec).permissions();
-  return !ec && (p & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) !=
-                    fs::perms::none;
+  fs::file_status status = fs::status(file, ec);
+  fs::perms p = status.permissions();
+  return !ec && fs::is_regular_file(status) &&
+         (p & (fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec)) !=
+             fs::perms::none;
 }
 
 bool HasExtension(std::string_view dos_name, std::string_view ext) {
@@ -51,7 +54,8 @@ void Dos::Shell(std::string_view command) {
   if (!words.empty() && FitsEightThree(words[0])) {
     file = FindIgnoringCase(fs::current_path(), words[0]);
     batch = HasExtension(words[0], "BAT");
-    if (file && !batch && !IsExecutable(*file)) file.reset();
+    std::error_code ec;
+    if (file && !(batch ? fs::is_regular_file(*file, ec) : IsExecutable(*file))) file.reset();
   }
   if (!file) {
     machine_.text().PrintLine("Bad command or file name");

@@ -51,12 +51,16 @@ TextWriter::TextWriter(Machine& machine, std::string_view name)
     : DosFile(machine), path_(machine.dos().HostPath(name)) {
   // A leading point is no DOS name: the half-written file is never found or listed.
   temp_path_ = "." + path_ + ".new";
-  file_ = std::fopen(temp_path_.c_str(), "wb");
+  // What a crash left there goes; the new one is created exclusively, so nothing that stands
+  // there meanwhile is followed.
+  std::error_code ec;
+  std::filesystem::remove(temp_path_, ec);
+  file_ = std::fopen(temp_path_.c_str(), "wbx");
   if (!file_) ThrowHostError(errno);
 }
 
 TextWriter::~TextWriter() {
-  Finish();
+  CloseAtDestruction();
 }
 
 void TextWriter::WriteLine(std::string_view line) {

@@ -103,9 +103,15 @@ TEST(HostPathTest, AnExistingFileIsFoundWhateverItsCaseAndANewOneKeepsTheNameGiv
   dir.Write("MATH.FCD", "y");
   EXPECT_EQ(m.dos().HostPath("MATH.FCD"), "MATH.FCD");
   EXPECT_EQ(m.dos().HostPath("Math.fcd"), "MATH.FCD");
-  // A directory is no file.
+  // A directory is no file: the name is taken, and refused.
   std::filesystem::create_directory(dir.path() / "KZOMENU.DAT");
-  EXPECT_FALSE(m.dos().Exists("KZOMENU.DAT"));
+  EXPECT_TRUE(m.dos().Exists("KZOMENU.DAT"));
+  try {
+    m.dos().HostPath("kzomenu.dat");
+    ADD_FAILURE() << "a directory taken for a file";
+  } catch (const BasicError& e) {
+    EXPECT_EQ(e.code(), platform::ErrorCode::kPathFileAccessError);
+  }
   EXPECT_THROW(m.dos().HostPath("../KZOMENU.DAT"), BasicError);
 }
 
