@@ -95,10 +95,12 @@ TEST(PackTest, WithoutADisplayTheMenuSaysSoOnOneLineAndTouchesNoFile) {
   fs::copy_file(KZO_INSTALL_LIST, dir.path() / "KZOMENU.INS");
   fs::create_directory(dir.path() / "runtime");
   for (const char* display : {"", ":999", "nohost.invalid:0"}) {
-    std::string command = std::string("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY ") +
-                          (*display ? std::string("DISPLAY=") + display : "-u DISPLAY") +
-                          " XDG_RUNTIME_DIR=" + (dir.path() / "runtime").string() +
-                          " timeout 20 ./KZOMENU.EXE 2> err.txt";
+    // The sanitizer build would add its report of what the system's display libraries keep.
+    std::string command =
+        std::string("env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY ") +
+        (*display ? std::string("DISPLAY=") + display : "-u DISPLAY") +
+        " ASAN_OPTIONS=detect_leaks=0 XDG_RUNTIME_DIR=" + (dir.path() / "runtime").string() +
+        " timeout 20 ./KZOMENU.EXE 2> err.txt";
     int status = Shell(command);
     ASSERT_TRUE(WIFEXITED(status)) << display;
     EXPECT_EQ(WEXITSTATUS(status), 1) << display;
