@@ -11,7 +11,6 @@
 
 namespace platform {
 class Machine;
-class RecordFile;
 }  // namespace platform
 
 // The program list in memory, items 1 to `count` (index 0 unused).
@@ -58,9 +57,10 @@ void ButtonBarDispatch(platform::Machine& machine, MenuState& state, int x);
 [[noreturn]] void ExitMenu(platform::Machine& machine);
 
 // The list file: read (the first-run fill when it holds only its header), add in
-// description order, remove an item.
+// description order, remove an item. A change builds the new list under KZOMENU.TMP and puts
+// it in place in one rename; a failure ends the menu with the list as it was.
 void LoadMenuList(platform::Machine& machine, MenuItems& items);
-void FirstRunFill(platform::Machine& machine, platform::RecordFile& list);
+void FirstRunFill(platform::Machine& machine);
 void InsertSorted(platform::Machine& machine, std::string_view description, std::string_view name,
                   std::string_view type, std::string_view source);
 void DeleteByCopy(platform::Machine& machine, int item);
