@@ -3,44 +3,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <string_view>
 
+#include "fuzz/scratch_directory.h"
 #include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A directory of its own, the current one while the fuzzer runs, removed at the end.
-struct ScratchDirectory {
-  ScratchDirectory() {
-    std::random_device rd;
-    path = fs::temp_directory_path() / ("kzo-listing-fuzz-" + std::to_string(rd()));
-    fs::create_directories(path);
-    fs::current_path(path);
-  }
-  ~ScratchDirectory() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
-
-const fs::path& Directory() {
-  static const ScratchDirectory dir;
-  return dir.path;
-}
-
-}  // namespace
-
 // The first line is the pattern, every further line the name of a file to create.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fs::path& dir = Directory();
-  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  static const kzo_fuzz::ScratchDirectory scratch("listing");
+  const fs::path& dir = scratch.Fresh();
   std::string_view input(reinterpret_cast<const char*>(data), size);
   size_t end = input.find('\n');
   std::string pattern(input.substr(0, end));
