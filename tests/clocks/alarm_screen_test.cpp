@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AlarmScreenTest, TheDateTurnsAtMidnight) {
-  StartOn(Hms(23, 59, 58), 2026, 12, 31);
+  StartOnDate(Hms(23, 59, 58), 2026, 12, 31);
   script().At(0.2).Call([this] {
     EXPECT_EQ(DateLine(), "12-31-2026");
     EXPECT_EQ(TimeLine(), " 11:59:58 ");
