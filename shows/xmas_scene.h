@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "shows/palette_colour.h"
+
 namespace platform {
 class Machine;
 }
@@ -12,10 +14,6 @@ namespace xmas {
 
 struct XmasState;
 
-// A PaletteColour from red, green and blue levels 0-63.
-constexpr int32_t PaletteColour(int red, int green, int blue) {
-  return 65536 * blue + 256 * green + red;
-}
 // The attributes the scene draws in; the sky's and the ornaments' change as it runs.
 constexpr int kTrunkOutline = 1, kTree = 2, kBanner = 4, kTrunkBrown = 6, kSky = 9, kOrnament = 12,
               kGround = 15;
