@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "flashcards/feature_prompts.h"
 #include "flashcards/flash_state.h"
 #include "flashcards/flashcard_file.h"
 #include "flashcards/pause.h"
@@ -145,7 +146,6 @@ std::unique_ptr<platform::TextReader> OpenDrillFile(platform::Machine& machine, 
                                                     std::string& name) {
   platform::Text& text = machine.text();
   for (;;) {
-    text.SetColour(kWhite);
     text.Print("     ENTER THE NAME OF THE FLASHCARD FILE ");
     name = platform::UpperCase(machine.keyboard().InputLine(""));
     set.file_name = FlashcardFileName(name);
@@ -181,18 +181,13 @@ std::string ScoreLine(int words, int correct) {
 }
 
 void FlashcardDrill(platform::Machine& machine, FlashState& flash) {
-  platform::Text& text = machine.text();
   FlashcardSet& set = flash.set;
-  machine.screen().Clear();
   const std::string time = machine.clock().TimeText();
   machine.random().Seed(seabattle::TimeSeed(time, time));
-  text.SetColour(kYellow);
-  text.Locate(1, 26);
-  text.PrintLine(kTitle);
   set.next_free = 1;
   flash.drill.words = 0;
   flash.drill.correct = 0;
-  FileList(machine);
+  FeatureScreen(machine, 1, 26, kTitle);
 
   std::string name;
   std::unique_ptr<platform::TextReader> file = OpenDrillFile(machine, set, name);

@@ -13,6 +13,13 @@ std::string FlashcardFileName(std::string_view typed) {
   return platform::UpperCase(typed) + ".FCD";
 }
 
+void ClearSides(FlashcardSet& set) {
+  for (int k = 1; k <= kMaxCards; ++k) {
+    set.side1[k].clear();
+    set.side2[k].clear();
+  }
+}
+
 void LoadFlashcardFile(FlashcardSet& set, platform::TextReader& file) {
   set.side_title1 = file.ReadField();
   set.side_title2 = file.ReadField();

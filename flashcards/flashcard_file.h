@@ -21,6 +21,9 @@ struct FlashState;
 // The file of a typed name: the name in upper case and ".FCD".
 std::string FlashcardFileName(std::string_view typed);
 
+// Both sides of slots 1 to 100 become empty texts.
+void ClearSides(FlashcardSet& set);
+
 // Fills the titles and the cards from an open file: fields are read as one stream, two a
 // card, until a side 1 of exactly "*END" or the 100th card (whose end line is not read). The
 // slots not read keep what they held; the file stays open. A file that ends early throws

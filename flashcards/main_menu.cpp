@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "flashcards/delete_flashcard_file.h"
 #include "flashcards/drill.h"
+#include "flashcards/enter_flashcards.h"
 #include "flashcards/flash_state.h"
+#include "flashcards/math_drill.h"
+#include "flashcards/modify_flashcards.h"
 #include "flashcards/pause.h"
 #include "platform/machine.h"
 #include "seabattle/quit_to_menu.h"
@@ -57,8 +61,20 @@ void MainMenu(platform::Machine& machine, FlashState& flash) {
     DrawMainMenu(machine);
     const std::string key = machine.keyboard().WaitKey();
     switch (platform::RoundHalfEven(platform::TextValue(key))) {
+      case 1:
+        EnterFlashcards(machine, flash);
+        continue;
+      case 2:
+        ModifyFlashcards(machine, flash);
+        continue;
       case 3:
         FlashcardDrill(machine, flash);
+        continue;
+      case 4:
+        DeleteFlashcardFile(machine, flash);
+        continue;
+      case 5:
+        CreateMathDrill(machine, flash);
         continue;
       case 9:
         QuitToMenu(machine);

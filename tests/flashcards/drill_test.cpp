@@ -34,7 +34,7 @@ std::string SpanishFile(const std::vector<std::string>& words) {
 }
 
 // The 30 rows of a screen read back whole.
-std::vector<std::string> ScreenRows(const std::string& screen) {
+std::vector<std::string> RowsOf(const std::string& screen) {
   std::vector<std::string> rows;
   for (size_t at = 0; at < screen.size(); at += 81) rows.push_back(screen.substr(at, 80));
   return rows;
@@ -188,7 +188,7 @@ TEST_F(DrillTest, EndTypedWithBlanksInLowerCaseEndsTheDrillInYellowWithTheScoreU
   EXPECT_EQ(player.asked.size(), 2u);
   EXPECT_EQ(Beeps(), 3);
   EXPECT_EQ(closing_colours, std::vector<int>{14});
-  const std::vector<std::string> rows = ScreenRows(closing_screen);
+  const std::vector<std::string> rows = RowsOf(closing_screen);
   EXPECT_EQ(rows[3].substr(33, 12), "END OF DRILL");
   EXPECT_EQ(rows[24], Padded(std::string(26, ' ') + "PRESS ANY KEY TO CONTINUE"));
   EXPECT_EQ(rows[25], Padded(""));
@@ -202,7 +202,7 @@ TEST_F(DrillTest, AfterARevealedCardTheClosingScreenIsWhiteWithThreeBeeps) {
   RunDrill();
   EXPECT_EQ(closing_colours, std::vector<int>{15});
   EXPECT_EQ(Beeps(), 3);
-  const std::vector<std::string> rows = ScreenRows(closing_screen);
+  const std::vector<std::string> rows = RowsOf(closing_screen);
   EXPECT_EQ(rows[3].substr(33, 12), "END OF DRILL");
   EXPECT_EQ(rows[24], Padded(std::string(26, ' ') + "PRESS ANY KEY TO CONTINUE"));
   EXPECT_EQ(rows[25], Padded(""));

@@ -95,6 +95,20 @@ class FlashMachine : public kzo_test::ProgramTest {
     script().When([this] { return MenuWaits(); }).Key(key);
   }
   void PressF10() { script().Extended(platform::scan::kF10); }
+  // Once the main menu waits again: 9, back to the menu program.
+  void LeaveFromTheMenu() { Choose('9'); }
+  // Runs on to the main menu's 9, which starts the menu program.
+  void RunToTheMenu() {
+    LeaveFromTheMenu();
+    const platform::RunResult r = RunFlash();
+    EXPECT_EQ(r.outcome, platform::RunResult::Outcome::kStarted) << r.message;
+  }
+  // The 30 rows of the screen.
+  std::vector<std::string> ScreenRows() const {
+    std::vector<std::string> rows;
+    for (int row = 1; row <= platform::Text::kRows; ++row) rows.push_back(Row(row));
+    return rows;
+  }
 
   platform::RunResult RunFlash() { return kzo_test::Run(*machine, KzoFlashMain); }
 

@@ -135,24 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  ""}),
     [](const ::testing::TestParamInfo<RefusedKey>& info) { return std::string(info.param.name); });
 
-TEST_F(MainMenuTest, ChoicesStillToComeAreRefusedLikeSix) {
-  std::vector<std::string> rows;
-  for (char key : {'1', '2', '4', '5'}) {
-    Choose(key);
-    script().When([this] { return Row(21).find("INVALID") != std::string::npos; }).Call([&] {
-      rows.push_back(Row(21));
-    });
-  }
-  Choose('9');
-  RunFlash();
-  EXPECT_EQ(rows, (std::vector<std::string>{
-                      Padded("     ************  1 IS AN INVALID RESPONSE"),
-                      Padded("     ************  2 IS AN INVALID RESPONSE"),
-                      Padded("     ************  4 IS AN INVALID RESPONSE"),
-                      Padded("     ************  5 IS AN INVALID RESPONSE"),
-                  }));
-}
-
 TEST_F(MainMenuTest, NineStartsTheMenuProgramAtOnce) {
   double pressed_s = -1;
   script().When([this] { return MenuWaits(); }).Call([&] { pressed_s = hb->now(); }).Key('9');
