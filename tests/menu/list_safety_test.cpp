@@ -94,24 +94,31 @@ TEST_F(ListSafetyTest, OnAFullDiskAChangeSaysDiskFullAndTheListStaysWhole) {
 // one, and the next start of the menu shows a whole list.
 class KillTest : public ListSafetyTest {
  protected:
-  struct Figures {
-    int kills = 0, whole = 0;
-  };
+  void SetUp() override {
+    if (!kzo_test::RunKilledAtChange(1, [] {}))
+      GTEST_SKIP() << "this host lets no process be traced";
+  }
   // `prepare` writes the files and `scenario` scripts the run; `at_kill` tells a list file
   // that may stand after a kill, `whole` one that may stand after the next start.
-  Figures KillAtEachChange(const char* what, const std::function<void()>& prepare,
-                           const std::function<void()>& scenario,
-                           const std::function<bool(const std::string&)>& at_kill,
-                           const std::function<bool(const std::string&)>& whole) {
-    Figures figures;
+  void KillAtEachChange(const char* what, const std::function<void()>& prepare,
+                        const std::function<void()>& scenario,
+                        const std::function<bool(const std::string&)>& at_kill,
+                        const std::function<bool(const std::string&)>& whole) {
+    struct {
+      int kills = 0, whole = 0;
+    } figures;
     for (int n = 1; n < 1000; ++n) {
       for (const auto& entry : fs::directory_iterator(dir.path())) fs::remove(entry.path());
       prepare();
-      bool killed = kzo_test::RunKilledAtChange(n, [&] {
+      std::optional<bool> killed = kzo_test::RunKilledAtChange(n, [&] {
         RunResult r = RunFresh(scenario);
         if (r.outcome != RunResult::Outcome::kEnded) throw r;
       });
-      if (!killed) break;
+      if (!killed) {
+        ADD_FAILURE() << "the child could not be traced";
+        break;
+      }
+      if (!*killed) break;
       ++figures.kills;
       std::string left = dir.Read("KZOMENU.DAT");
       RunResult r = RunFresh([&] { script().When(MenuShown()).Click(kExit.x, kExit.y); });
@@ -126,7 +133,6 @@ class KillTest : public ListSafetyTest {
     RecordProperty(std::string(what) + "_kills", figures.kills);
     RecordProperty(std::string(what) + "_whole", figures.whole);
     EXPECT_GT(figures.kills, 2) << what;
-    return figures;
   }
 };
 

@@ -112,10 +112,11 @@ bool ChangesAFile(const __ptrace_syscall_info& info) {
 
 }  // namespace
 
-bool RunKilledAtChange(int n, const std::function<void()>& action) {
+std::optional<bool> RunKilledAtChange(int n, const std::function<void()>& action) {
+  constexpr int kUntraced = 3;
   pid_t child = fork();
   if (child == 0) {
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kUntraced);
     raise(SIGSTOP);
     try {
       action();
@@ -125,7 +126,12 @@ bool RunKilledAtChange(int n, const std::function<void()>& action) {
     _exit(0);
   }
   int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "the child could not be started";
+    return false;
+  }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kUntraced) return std::nullopt;
+  if (!WIFSTOPPED(status)) {
     ADD_FAILURE() << "the child could not be started under trace";
     return false;
   }

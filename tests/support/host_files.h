@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kzo_test {
@@ -48,8 +49,8 @@ class FileRightsApply {
 
 // Runs `action` in a child process traced by this one, which kills it as its `n`-th change of
 // a file begins (a write to a file, a rename, a delete, a truncation, a create); the changes
-// before it are done. Returns whether the child was killed: false when `action` ended first.
-// Fails the test when the child cannot be traced.
-bool RunKilledAtChange(int n, const std::function<void()>& action);
+// before it are done. Returns whether the child was killed: false when `action` ended first,
+// nothing when the host lets no process be traced.
+std::optional<bool> RunKilledAtChange(int n, const std::function<void()>& action);
 
 }  // namespace kzo_test
