@@ -102,6 +102,7 @@ TEST_F(ChimeTest, TheHourTuneHoldsTheDigitsUntilItFits) {
     EXPECT_EQ(SmallText(), "12:00:01");
     EXPECT_TRUE(Marked(1));
     for (int d = 2; d <= 4; ++d) EXPECT_FALSE(Marked(d)) << d;
+    ExpectCells("?200");
   });
   LeaveAt(2);
 }
@@ -117,7 +118,7 @@ TEST_F(ChimeTest, AStartAtTheFullHourChimesAtOnceWithTheColonDark) {
   script().At(1.2).Call([&] {
     EXPECT_EQ(SmallText(), "12:00:01");
     EXPECT_EQ(Colon(), "lit");
-    EXPECT_EQ(Point(kCellLeft[0] + 48, 200), kLit);
+    ExpectCells("1200");
   });
   LeaveAt(1.3);
   ExpectTune(HourTune(12), 0);

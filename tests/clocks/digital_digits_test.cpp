@@ -1,47 +1,11 @@
 // The block digits: every pixel of every cell for each digit the cell can show.
 #include <string>
-#include <vector>
 
 #include "tests/clocks/digital_test_support.h"
 
 namespace {
 
 using namespace digital_test;
-
-struct Box {
-  int x1, y1, x2, y2;  // x from the cell's left edge, y on the screen
-};
-
-// The filled boxes of each digit.
-const std::vector<Box> kDigitBoxes[10] = {
-    {{1, 25, 98, 45}, {78, 45, 98, 463}, {1, 443, 78, 463}, {1, 45, 21, 443}},
-    {{27, 25, 37, 45}, {38, 25, 58, 443}, {1, 443, 97, 463}},
-    {{1, 25, 21, 75},
-     {22, 25, 98, 45},
-     {78, 46, 98, 255},
-     {1, 235, 77, 255},
-     {1, 256, 21, 463},
-     {1, 443, 98, 463}},
-    {{1, 25, 98, 45}, {78, 46, 98, 463}, {1, 443, 77, 463}, {19, 235, 78, 255}},
-    {{1, 25, 21, 235}, {1, 235, 78, 255}, {78, 25, 98, 463}},
-    {{1, 25, 98, 45},
-     {1, 46, 21, 255},
-     {1, 235, 98, 255},
-     {78, 256, 98, 463},
-     {1, 443, 77, 463},
-     {1, 422, 21, 442}},
-    {{1, 25, 21, 463}, {22, 443, 98, 463}, {78, 235, 98, 442}, {22, 235, 77, 255}},
-    {{1, 25, 98, 45}, {78, 46, 98, 463}},
-    {{1, 25, 98, 45}, {78, 46, 98, 463}, {1, 443, 77, 463}, {1, 46, 21, 442}, {22, 235, 77, 255}},
-    {{1, 205, 77, 235}, {1, 25, 21, 234}, {1, 25, 98, 45}, {78, 46, 98, 463}},
-};
-
-bool InDigit(char c, int dx, int y) {
-  if (c == ' ') return false;
-  for (const Box& b : kDigitBoxes[c - '0'])
-    if (dx >= b.x1 && dx <= b.x2 && y >= b.y1 && y <= b.y2) return true;
-  return false;
-}
 
 struct ShownCase {
   double start_s;     // time of day at the start
@@ -54,22 +18,11 @@ TEST_P(DigitCellTest, EveryPixelOfEveryCell) {
   const ShownCase& c = GetParam();
   StartAt(c.start_s);
   script().At(0.2).Call([this, &c] {
+    ExpectCells(c.cells);
     int lit = 0;
-    for (int d = 1; d <= 4; ++d) {
-      const char ch = c.cells[d - 1];
-      // Cell 1 draws no 0.
-      const char drawn = d == 1 && ch == '0' ? ' ' : ch;
-      int wrong = 0;
-      // Below the small text's row.
-      for (int y = 16; y < platform::Frame::kHeight; ++y)
-        for (int dx = 0; dx < 100; ++dx) {
-          const bool in_cell = y >= kCellTop && y <= kCellBottom;
-          const int want = in_cell && InDigit(drawn, dx, y) ? kLit : kBackground;
-          wrong += Point(kCellLeft[d - 1] + dx, y) != want;
-          lit += want == kLit;
-        }
-      EXPECT_EQ(wrong, 0) << "cell " << d << " showing '" << ch << "'";
-    }
+    for (int d = 1; d <= 4; ++d)
+      for (int y = kCellTop; y <= kCellBottom; ++y)
+        for (int dx = 0; dx < 100; ++dx) lit += LitInCell(d, c.cells[d - 1], dx, y);
     // Nothing lit outside the cells but the colon.
     int lit_below_text = 0;
     for (int y = 16; y < platform::Frame::kHeight; ++y)

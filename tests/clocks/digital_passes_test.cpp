@@ -45,7 +45,7 @@ struct ChangeCase {
   double start_s;  // half a second before the change
   const char* before;
   const char* after;
-  bool cell_one_lit;  // after the change
+  const char* cells;  // after the change
 };
 
 class ChangeTest : public DigitalClockTest, public ::testing::WithParamInterface<ChangeCase> {};
@@ -60,16 +60,16 @@ TEST_P(ChangeTest, EveryCellRedrawn) {
   script().At(0.75).Call([&] {
     EXPECT_EQ(SmallText(), c.after);
     for (int d = 1; d <= 4; ++d) EXPECT_FALSE(Marked(d)) << d;
-    EXPECT_EQ(Point(kCellLeft[0] + 48, 200), c.cell_one_lit ? kLit : kBackground);
+    ExpectCells(c.cells);
   });
   LeaveAt(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hours, ChangeTest,
-    ::testing::Values(ChangeCase{"OneOClock", Hms(12, 59, 59), "12:59:59", " 1:00:00", false},
-                      ChangeCase{"TenOClock", Hms(9, 59, 59), "09:59:59", "10:00:00", true},
-                      ChangeCase{"TenAtNight", Hms(21, 59, 59), " 9:59:59", "10:00:00", true}),
+    ::testing::Values(ChangeCase{"OneOClock", Hms(12, 59, 59), "12:59:59", " 1:00:00", " 100"},
+                      ChangeCase{"TenOClock", Hms(9, 59, 59), "09:59:59", "10:00:00", "1000"},
+                      ChangeCase{"TenAtNight", Hms(21, 59, 59), " 9:59:59", "10:00:00", "1000"}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DigitalClockTest, MidnightChangesOnlyOnceInTheDaysLastHalfSecond) {
@@ -84,6 +84,7 @@ TEST_F(DigitalClockTest, MidnightChangesOnlyOnceInTheDaysLastHalfSecond) {
     EXPECT_EQ(SmallText(), "12:00:00");
     EXPECT_TRUE(Marked(1));
     for (int d = 2; d <= 4; ++d) EXPECT_FALSE(Marked(d)) << d;
+    ExpectCells("?200");
     for (int d = 1; d <= 4; ++d) Mark(d);
     colon_at_last_half_second = Colon();
   });
