@@ -107,6 +107,15 @@ TEST_F(ChimeTest, TheHourTuneHoldsTheDigitsUntilItFits) {
   LeaveAt(2);
 }
 
+TEST_F(ChimeTest, FTenDuringTheHoldLeavesOnceTheTuneIsQueued) {
+  StartAt(Hms(11, 59, 59));
+  script().At(0.7).Extended(platform::scan::kF10);
+  EXPECT_EQ(Run().outcome, platform::RunResult::Outcome::kStarted);
+  // The hold began at 0.5 s; F10 waits until the last items of the tune fit, a second later.
+  EXPECT_NEAR(hb->now(), 1.5, 0.01);
+  EXPECT_EQ(Sounds().size(), 35u);
+}
+
 TEST_F(ChimeTest, AStartAtTheFullHourChimesAtOnceWithTheColonDark) {
   StartAt(Hms(12, 0, 0));
   // The first BlinkColon darkens the colon; the cells come after the hold.
