@@ -144,6 +144,7 @@ class Dos {
   // Delete ("File not found").
   void Kill(std::string_view name);
   // Rename, Replace and Kill take only regular files, as HostPath does.
+
   // Print the names matching `pattern` ('*' and '?' as DOS had them, any case) from the
   // cursor: the directory row, the names sorted as 18 characters four to a row (a full row
   // ends with a line end of its own), a line end, the free-space row and a line end. Only
