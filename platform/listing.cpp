@@ -43,12 +43,14 @@ void Dos::Files(std::string_view pattern) {
   Text& text = machine_.text();
   text.PrintLine(DirectoryRow(dir));
 
-  // Names differing in case only are one DOS name.
+  // Names differing in case only are one DOS name. Only what the file services open is
+  // listed: a link is no file of the directory.
   std::set<std::string> names;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     std::string name = entry.path().filename().string();
-    if (FitsEightThree(name) && entry.is_regular_file(ec) && KeyMatches(pattern_key, NameKey(name)))
+    if (FitsEightThree(name) && entry.symlink_status(ec).type() == fs::file_type::regular &&
+        KeyMatches(pattern_key, NameKey(name)))
       names.insert(UpperCase(name));
   }
   if (names.empty()) throw BasicError(ErrorCode::kFileNotFound);

@@ -1,6 +1,7 @@
 // The pattern listing as the user sees it on the screen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ TEST_F(ListingTest, OneNameTakesOneRowThenTheFreeSpace) {
   EXPECT_TRUE(std::regex_match(Row(9), std::regex(" [0-9]+ Bytes free *"))) << Row(9);
   EXPECT_EQ(m.text().Row(), 10);
   EXPECT_EQ(m.text().Column(), 1);
+}
+
+TEST_F(ListingTest, ALinkOrADirectoryIsNoFileOfTheListing) {
+  dir.Write("MATH.FCD", "");
+  std::filesystem::create_symlink(dir.path() / "MATH.FCD", dir.path() / "LINK.FCD");
+  std::filesystem::create_symlink(dir.path() / "GONE", dir.path() / "DANGLING.FCD");
+  std::filesystem::create_directory(dir.path() / "DIR.FCD");
+  m.dos().Files("*.FCD");
+  EXPECT_EQ(Row(8), Padded("MATH    .FCD"));
+  EXPECT_NE(Row(9).find("Bytes free"), std::string::npos);
 }
 
 TEST_F(ListingTest, AFullLastRowIsFollowedByAnEmptyRow) {
