@@ -33,13 +33,14 @@ class FlowerMachine : public kzo_test::ProgramTest {
   kzo_test::WatchedBackend* watched = nullptr;  // hb, with its watchers
 
   // The show reads no clock but its waits' own: any time of day will do.
-  FlowerMachine() : ProgramTest(12 * 3600) { Restart(); }
+  FlowerMachine() : ProgramTest(kNoon_s) { Restart(); }
 
-  // A fresh machine on a watched backend that lets a run wait `dry_limit_s` of virtual time
-  // with nothing left in its script.
-  void Restart(double dry_limit_s = 120) {
+  static constexpr double kNoon_s = 12 * 3600;
+  // A fresh machine on a watched backend whose clock starts at `start_s` since midnight and
+  // that lets a run wait `dry_limit_s` of virtual time with nothing left in its script.
+  void Restart(double start_s = kNoon_s, double dry_limit_s = 120) {
     platform::HeadlessOptions options;
-    options.start_seconds = 12 * 3600;
+    options.start_seconds = start_s;
     options.dry_limit_s = dry_limit_s;
     auto backend = std::make_unique<kzo_test::WatchedBackend>(options);
     watched = backend.get();

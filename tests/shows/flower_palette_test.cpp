@@ -67,6 +67,28 @@ TEST_F(CyclePaletteTest, TheSetsFollowEachOtherAWaitApartAndTheRotationIsSeamles
   }
 }
 
+// A set's wait that would end after second 86399 waits for midnight and then its full time:
+// the one long gap of the show, and the sets go on in their order.
+TEST_F(CyclePaletteTest, AcrossMidnightTheSetsGoOnAfterOneLongerWait) {
+  constexpr double kToMidnight_s = 3;
+  Restart(86400 - kToMidnight_s);
+  script().When([this] { return palettes.size() == 30; }).Extended(platform::scan::kF10);
+  ASSERT_EQ(RunShow().outcome, RunResult::Outcome::kStarted);
+  ASSERT_EQ(palettes.size(), 30u);
+  int long_gaps = 0;
+  for (size_t i = 1; i < palettes.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "change " << i);
+    for (int a = 1; a < 15; ++a) EXPECT_EQ(palettes[i].colours[a], palettes[i - 1].colours[a + 1]);
+    const double gap_s = palettes[i].t_s - palettes[i - 1].t_s;
+    if (i == 1 || gap_s < kSetWait_s + 0.002) continue;
+    ++long_gaps;
+    // The set after it comes four ticks after midnight.
+    EXPECT_GT(palettes[i].t_s, kToMidnight_s + 3 * kTick_s);
+    EXPECT_LT(palettes[i].t_s, kToMidnight_s + kSetWait_s + 0.002);
+  }
+  EXPECT_EQ(long_gaps, 1);
+}
+
 // F10 in a set's wait, some way into it: the program leaves at once, the screen cleared and
 // the palette as that set left it.
 TEST_F(CyclePaletteTest, FTenDuringAWaitLeavesAtOnceThePaletteAsItWas) {

@@ -13,7 +13,7 @@ using platform::RunResult;
 class FlowerRestartTest : public flower_test::FlowerMachine {
  protected:
   // The whole rotation runs with nothing in the script: time moves from tick to tick.
-  FlowerRestartTest() { Restart(4000); }
+  FlowerRestartTest() { Restart(kNoon_s, 4000); }
 
   std::vector<uint8_t> Pixels() const {
     return {frame().pixels(),
