@@ -36,14 +36,7 @@ inline int PictureShown(const platform::Frame& frame) {
   return 0;
 }
 
-// Pixels of attribute `attr`, all of them or those of a rectangle (both corners included).
-inline int CountAttr(const platform::Frame& f, int attr, int x1 = 0, int y1 = 0,
-                     int x2 = platform::Frame::kWidth - 1, int y2 = platform::Frame::kHeight - 1) {
-  int n = 0;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) n += f.At(x, y) == attr;
-  return n;
-}
+using kzo_test::CountAttr;
 
 constexpr platform::HostKey kLetterKey{'x', 0};
 constexpr platform::HostKey kF10Key{0, platform::scan::kF10};

@@ -59,13 +59,24 @@ std::filesystem::path OutDir() {
 }
 
 std::string SaveFrame(const platform::Machine& machine, const std::string& tag) {
+  return SaveFrame(machine.screen().frame(), tag);
+}
+
+std::string SaveFrame(const platform::Frame& frame, const std::string& tag) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "frame";
   for (char& c : name)
     if (c == '/') c = '_';
   std::string path = (OutDir() / (name + "-" + tag + ".png")).string();
-  platform::SavePng(machine.screen().frame(), path);
+  platform::SavePng(frame, path);
   return path;
+}
+
+int CountAttr(const platform::Frame& frame, int attr, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += frame.At(x, y) == attr;
+  return n;
 }
 
 bool ScreenBlank(const platform::Machine& machine) {

@@ -35,6 +35,11 @@ std::filesystem::path OutDir();
 
 // Save the frame as <OutDir>/<test name>-<tag>.png; returns the path.
 std::string SaveFrame(const platform::Machine& machine, const std::string& tag);
+std::string SaveFrame(const platform::Frame& frame, const std::string& tag);
+
+// Pixels of attribute `attr`, all of them or those of a rectangle (both corners included).
+int CountAttr(const platform::Frame& frame, int attr, int x1 = 0, int y1 = 0,
+              int x2 = platform::Frame::kWidth - 1, int y2 = platform::Frame::kHeight - 1);
 
 // Every pixel of the frame is attribute 0 (a cleared screen).
 bool ScreenBlank(const platform::Machine& machine);
