@@ -1,5 +1,6 @@
 // The clock screen as drawn: case, roof, face, numerals, labels, hands, time and date lines.
 #include <string>
+#include <tuple>
 
 #include "clocks/alarm_dial.h"
 #include "platform/format.h"
@@ -53,12 +54,40 @@ TEST_F(AlarmScreenTest, NumeralsShowAtTheirCorners) {
   LeaveAt(1);
 }
 
+TEST_F(AlarmScreenTest, EveryNumeralShowsItsNumberInColourEleven) {
+  // At 03:00:20 no hand reaches a numeral's box.
+  StartAt(Hms(3, 0, 19.6));
+  script().At(0.5).Call([this] {
+    int glyph_pixels = 0;
+    for (int i = 1; i <= 12; ++i) {
+      // The image of " i": a blank cell, then the digits, 24 x 17 pixels from the corner.
+      const std::string shown = " " + std::to_string(i) + "  ";
+      const alarmclock::Corner at = alarmclock::NumeralCorner(i);
+      int wrong = 0;
+      for (int dy = 0; dy < 17; ++dy)
+        for (int dx = 0; dx < 24; ++dx) {
+          const unsigned char c = static_cast<unsigned char>(shown[dx / 8]);
+          const bool on = dy < 16 && (platform::Glyph(c)[dy] >> (7 - dx % 8)) & 1;
+          glyph_pixels += on;
+          wrong += (Point(at.x + dx, at.y + dy) == kNumeral) != on;
+        }
+      EXPECT_EQ(wrong, 0) << "numeral " << i << " at " << at.x << "," << at.y;
+    }
+    EXPECT_EQ(CountColour(kNumeral), glyph_pixels);
+  });
+  LeaveAt(1);
+}
+
 TEST_F(AlarmScreenTest, KeyLabelsAndStatusLines) {
   script().At(0.5).Call([this] {
     EXPECT_EQ(Cells(2, 4, 16), "F1. Alarm ON/OFF");
     EXPECT_EQ(StateLine(), "ALARM  OFF");
     EXPECT_EQ(TimeField(), std::string(10, ' '));
     EXPECT_EQ(Cells(2, 64, 13), "F2. set alarm");
+    // Every text in colour 15 on cells of the background colour.
+    for (auto [row, col, count] :
+         {std::tuple{2, 4, 16}, {1, 36, 10}, {2, 36, 10}, {2, 64, 13}, {28, 15, 10}, {28, 57, 10}})
+      EXPECT_TRUE(kzo_test::TextInColour(*machine, row, col, count, kHand)) << row << "," << col;
     // The text cells lie over the case and show the background colour there.
     EXPECT_EQ(Point(36 * 8 - 8, 16), kBackground);
     EXPECT_EQ(Point(14 * 8, 27 * 16), kBackground);  // the time line's leading blank
@@ -72,12 +101,14 @@ TEST_F(AlarmScreenTest, AfterSetAlarmTheScreenIsBuiltAfresh) {
   script().At(0.5).Extended(platform::scan::kF2);
   script().After(0.5).Call([this] {
     EXPECT_EQ(Cells(1, 1, 36), "At what time is the alarm to sound? ");
+    EXPECT_TRUE(kzo_test::TextInColour(*machine, 1, 1, 36, kHand));
     EXPECT_EQ(CountColour(kNumeral), 0);
   });
   script().Line("07:30");
   script().After(0.2).Call([this] {
     EXPECT_EQ(CountColour(kNumeral), 488);
     EXPECT_EQ(TimeField(), " 07:30:00 ");
+    EXPECT_TRUE(kzo_test::TextInColour(*machine, 2, 36, 10, kHand));
     EXPECT_EQ(StateLine(), "ALARM  OFF");
     EXPECT_EQ(Point(245, 16), kBackground);
     EXPECT_EQ(Point(250, 16), kCase);

@@ -86,6 +86,22 @@ bool ScreenBlank(const platform::Machine& machine) {
                      [](uint8_t a) { return a == 0; });
 }
 
+bool TextInColour(const platform::Machine& machine, int row, int col, int count, int colour) {
+  const std::string shown = machine.text().ReadBack(row, col, count);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const int cell = (row - 1) * platform::Text::kColumns + (col - 1) + static_cast<int>(i);
+    const int left = cell % platform::Text::kColumns * 8,
+              top = cell / platform::Text::kColumns * 16;
+    const unsigned char* glyph = platform::Glyph(static_cast<unsigned char>(shown[i]));
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const int want = (glyph[y] >> (7 - x)) & 1 ? colour : 0;
+        if (machine.screen().Point(left + x, top + y) != want) return false;
+      }
+  }
+  return true;
+}
+
 platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&)) {
   platform::RunResult r = machine.Run(entry);
   if (::testing::Test::HasFailure()) {

@@ -44,6 +44,10 @@ int CountAttr(const platform::Frame& frame, int attr, int x1 = 0, int y1 = 0,
 // Every pixel of the frame is attribute 0 (a cleared screen).
 bool ScreenBlank(const platform::Machine& machine);
 
+// The `count` cells from (row, col), running on into the next rows, show the characters they
+// read back as in `colour`: each glyph's pixels in it, every other pixel of the cell attribute 0.
+bool TextInColour(const platform::Machine& machine, int row, int col, int count, int colour);
+
 // Run `entry` to its end; when the current test has failed by then, save the frame.
 platform::RunResult Run(platform::Machine& machine, void (*entry)(platform::Machine&));
 
