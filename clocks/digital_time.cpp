@@ -6,13 +6,11 @@ namespace digitalclock {
 
 std::string TwelveHourForm(std::string_view time_text) {
   std::string t(time_text);
-  int hour = static_cast<int>(platform::TextValue(t.substr(0, 2)));
+  const int hour = static_cast<int>(platform::TextValue(t.substr(0, 2)));
   if (hour > 12) {
-    hour -= 12;
-    const std::string number = platform::NumberText(hour);
+    const std::string number = platform::NumberText(hour - 12);
     t.replace(0, 2, number.substr(number.size() - 2));
   } else if (hour == 0) {
-    hour = 12;
     t.replace(0, 2, "12");
   }
   return t;

@@ -109,6 +109,7 @@ TEST_F(DigitalClockTest, StartUpScreen) {
     EXPECT_EQ(f.palette()[kLit], 0x153F15);  // the standard light green
     EXPECT_FALSE(machine->text().cursor_shown());
     EXPECT_EQ(SmallText(), "10:19:56");
+    EXPECT_TRUE(kzo_test::TextInColour(*machine, 1, 38, 8, 15));
   });
   LeaveAt(0.3);
 }
