@@ -80,6 +80,8 @@ TEST_P(BoardColumns, EachGuessIsScoredAndItsRowRelabelled) {
     EXPECT_EQ(Row(8), Scored(2, Swapped(), columns - 2, 2));
     EXPECT_EQ(Row(9), Scored(3, Unused(), 0, 0));
     EXPECT_EQ(Row(10), Asking());
+    for (int row = 1; row <= 30; ++row)
+      EXPECT_TRUE(kzo_test::TextInColour(*machine, row, 1, 80, 14)) << row;
     EXPECT_EQ(Beeps(), 0);
   });
   ExpectMenuStarted(RunGame());
@@ -169,6 +171,8 @@ TEST_F(BullsBoard, AFirstGuessWinLabelsRowSevenWithoutAScore) {
     EXPECT_EQ(Row(8), Line({}));
     EXPECT_EQ(Row(25), Line({{25, kWin}}));
     EXPECT_EQ(Row(27), Line({{22, kEndPrompt}, {63, kBlock}}));
+    for (int row : {7, 25, 27})
+      EXPECT_TRUE(kzo_test::TextInColour(*machine, row, 1, 80, 14)) << row;
     EXPECT_EQ(Beeps(), 0);
   });
   ExpectMenuStarted(RunGame());

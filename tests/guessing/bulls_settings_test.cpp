@@ -26,12 +26,9 @@ TEST_F(Settings, TheScreenAsItFirstAsks) {
     EXPECT_EQ(Row(2), Line({{27, kTitle}}));
     EXPECT_EQ(Row(7), Waiting(kColumnsQuestion));
     for (int row : {1, 3, 4, 5, 6, 8}) EXPECT_EQ(Row(row), Line({})) << row;
-    // Yellow on the background set to red 48.
+    // Yellow on the background set to red 48: the title, the question and the block.
     EXPECT_EQ(machine->screen().frame().palette()[0], 0x30);
-    int yellow = 0;
-    for (int y = 16; y < 32; ++y)
-      for (int x = 208; x < 424; ++x) yellow += machine->screen().Point(x, y) == 14;
-    EXPECT_GT(yellow, 100);
+    for (int row : {2, 7}) EXPECT_TRUE(kzo_test::TextInColour(*machine, row, 1, 80, 14)) << row;
   });
   ExpectMenuStarted(RunGame());
 }
@@ -42,6 +39,7 @@ TEST_F(Settings, AWrongColumnsAnswerBeepsThreeTimesAndAsksAgainBelow) {
     EXPECT_EQ(Row(7), Line({{1, std::string(kColumnsQuestion) + "2"}}));
     EXPECT_EQ(Row(8), Line({{1, kColumnsInvalid}}));
     EXPECT_EQ(Row(9), Waiting(kColumnsQuestion));
+    for (int row : {7, 8, 9}) EXPECT_TRUE(kzo_test::TextInColour(*machine, row, 1, 80, 14)) << row;
     EXPECT_EQ(Beeps(), 3);
   });
   ExpectMenuStarted(RunGame());
