@@ -1,6 +1,8 @@
 // The clock screen as drawn: case, roof, face, numerals, labels, hands, time and date lines.
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "clocks/alarm_dial.h"
 #include "platform/format.h"
@@ -76,6 +78,29 @@ TEST_F(AlarmScreenTest, EveryNumeralShowsItsNumberInColourEleven) {
     EXPECT_EQ(CountColour(kNumeral), glyph_pixels);
   });
   LeaveAt(1);
+}
+
+TEST_F(AlarmScreenTest, APassRedrawsOnlyTheHandsAndTheTimeAndDateLines) {
+  // From 03:00:00 to 03:00:05 the second hand sweeps from 12 to 1 o'clock, clear of these.
+  StartAt(Hms(2, 59, 59.6));
+  // The roof's background, the case, the outline, the face, a key label's cell, the state
+  // line's cell, and the first stroke pixel of the numeral 7 (its glyph in the second cell).
+  std::vector<std::pair<int, int>> marks = {{50, 50},   {100, 300}, {320, 51},
+                                            {250, 350}, {24, 16},   {280, 0}};
+  const alarmclock::Corner seven = alarmclock::NumeralCorner(7);
+  const unsigned char* glyph = platform::Glyph('7');
+  for (int y = 0; y < 16 && marks.size() == 6; ++y)
+    for (int x = 0; x < 8 && marks.size() == 6; ++x)
+      if ((glyph[y] >> (7 - x)) & 1) marks.push_back({seven.x + 8 + x, seven.y + y});
+  script().At(0.5).Call([&] {
+    EXPECT_EQ(Point(marks.back().first, marks.back().second), kNumeral);
+    for (auto [x, y] : marks) MarkPixel(x, y);
+  });
+  script().At(5.5).Call([&] {
+    EXPECT_EQ(TimeLine(), "  3:00:05 ");
+    for (auto [x, y] : marks) EXPECT_TRUE(PixelMarked(x, y)) << x << "," << y;
+  });
+  LeaveAt(6);
 }
 
 TEST_F(AlarmScreenTest, KeyLabelsAndStatusLines) {

@@ -77,8 +77,19 @@ class ClockTest : public kzo_test::ProgramTest {
       for (int x = 0; x < platform::Frame::kWidth; ++x) n += f.At(x, y) == colour;
     return n;
   }
+  // A pixel set behind the program's back, in an attribute neither clock draws: whatever the
+  // program draws over it covers it.
+  void MarkPixel(int x, int y) {
+    platform::Frame& f = machine->screen().frame();
+    f.pixels()[y * platform::Frame::kWidth + x] = kMark;
+    f.Touch();
+  }
+  bool PixelMarked(int x, int y) const {
+    return Point(x, y) == kMark;
+  }
 
  private:
+  static constexpr int kMark = 5;
   Entry entry_;
 };
 

@@ -96,17 +96,10 @@ class DigitalClockTest : public clock_test::ClockTest {
   }
   // A mark in the bottom-right corner of cell d (1 to 4), where no digit reaches: a redraw
   // of the cell clears it.
-  void Mark(int d) {
-    platform::Frame& f = machine->screen().frame();
-    f.pixels()[kCellBottom * platform::Frame::kWidth + kCellLeft[d - 1] + 99] = kMark;
-    f.Touch();
-  }
-  bool Marked(int d) const { return Point(kCellLeft[d - 1] + 99, kCellBottom) == kMark; }
+  void Mark(int d) { MarkPixel(kCellLeft[d - 1] + 99, kCellBottom); }
+  bool Marked(int d) const { return PixelMarked(kCellLeft[d - 1] + 99, kCellBottom); }
   // The notes and rests given to the speaker.
   const std::vector<platform::SoundItem>& Sounds() const { return hb->sounds(); }
-
- private:
-  static constexpr int kMark = 5;
 };
 
 }  // namespace digital_test
