@@ -32,6 +32,10 @@ TEST_F(AlarmScreenTest, CaseRoofFaceAndNumerals) {
     EXPECT_EQ(f.palette()[kOutline], 0);
     EXPECT_EQ(f.palette()[kFace], 0x20);
     EXPECT_EQ(f.palette()[kCase], 0x710);
+    // The numerals, the second hand and the other hands and texts keep the standard colours.
+    EXPECT_EQ(f.palette()[kNumeral], 0x3F3F15);
+    EXPECT_EQ(f.palette()[kSecondHand], 0x153F3F);
+    EXPECT_EQ(f.palette()[kHand], 0x3F3F3F);
     // The numerals' images leave nothing behind in the top-left cells.
     EXPECT_EQ(Cells(1, 1, 4), "    ");
   });
