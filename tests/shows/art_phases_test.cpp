@@ -115,15 +115,18 @@ TEST_F(ArtPhaseTest, TheDrawingPhasesClearTheScreenAndEveryPhaseStartsFromTheSho
   EXPECT_NEAR(kRound_s, 224.1, 0.05);
 }
 
-TEST_F(ArtPhaseTest, TwoStartsAtTwoTimesDrawTwoQuiltsAndTwoAtOneTimeTheSame) {
+// The seed is the clock's reading: starts a second apart draw two quilts, starts within one
+// tick of the clock the same one.
+TEST_F(ArtPhaseTest, TwoStartsAtTwoTimesDrawTwoQuiltsAndTwoInOneTickTheSame) {
   auto quilt_from = [this](double start_s) {
     Restart(start_s);
     return FramesAt({kPhaseTime_s[1]})[0];
   };
+  // Noon is 0.8 of a tick past the start of its tick, 0.044 s.
   const Frame noon = quilt_from(kNoon_s), later = quilt_from(kNoon_s + 1),
-              again = quilt_from(kNoon_s);
+              same_tick = quilt_from(kNoon_s - 0.04);
   EXPECT_FALSE(SamePixels(noon, later));
-  EXPECT_TRUE(SamePixels(noon, again));
+  EXPECT_TRUE(SamePixels(noon, same_tick));
 }
 
 // A pause that would end after second 86399 waits for midnight and then its full time: the
