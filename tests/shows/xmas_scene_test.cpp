@@ -111,6 +111,38 @@ TEST_F(WinterSceneTest, TheTreeStandsOnItsBrownTrunkInFrontOfTheSky) {
   });
 }
 
+// The outline's corners, left side first: the top, then each branch tip and the corner
+// above the next branch, down to the base.
+TEST_F(WinterSceneTest, TheTreeIsGreenAtEveryCornerAndItsOwnMirrorImage) {
+  constexpr std::array<std::array<int, 2>, 10> kLeftCorners = {{
+      {320, 20},
+      {300, 55},
+      {315, 50},
+      {275, 95},
+      {300, 85},
+      {240, 145},
+      {275, 135},
+      {200, 215},
+      {240, 200},
+      {160, 295},
+  }};
+  LookAtTheFirstScene([&] {
+    for (auto [x, y] : kLeftCorners) {
+      EXPECT_EQ(At(x, y), 2) << "(" << x << "," << y << ")";
+      EXPECT_EQ(At(640 - x, y), 2) << "(" << 640 - x << "," << y << ")";
+    }
+    // Sky and tree mirror each other about column 320, but for the ornaments, which hang
+    // where they will, and a few pixels where a slanted line and its mirror round apart.
+    int unlike = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 160; x < 320; ++x) {
+        if (At(x, y) == 12 || At(640 - x, y) == 12) continue;
+        unlike += (At(x, y) == 9) != (At(640 - x, y) == 9);
+      }
+    EXPECT_LE(unlike, 15);
+  });
+}
+
 TEST_F(WinterSceneTest, NineteenRoundOrnamentsHangOnTheTree) {
   constexpr std::array<std::array<int, 2>, 19> kCentres = {{
       {320, 40},  {310, 65},  {340, 95},  {265, 125}, {320, 120}, {385, 135}, {260, 165},
