@@ -14,10 +14,6 @@
 
 namespace xmas_test {
 
-constexpr int32_t Rgb(int r, int g, int b) {
-  return 65536 * b + 256 * g + r;
-}
-
 // The clock's tick and the steps' pace: a wait of 0.2 s ends at the fourth tick.
 constexpr double kTick_s = 1 / 18.2065;
 constexpr double kStep_s = 4 * kTick_s;
@@ -41,12 +37,7 @@ class XmasMachine : public kzo_test::ProgramTest {
   // The scene is drawn and `scenes` tunes are queued: the program waits for its next step.
   bool ScenesDrawn(size_t scenes = 1) const { return hb->sounds().size() == 16 * scenes; }
   int At(int x, int y) const { return frame().At(x, y); }
-  int Count(int attr) const {
-    int n = 0;
-    for (int y = 0; y < platform::Frame::kHeight; ++y)
-      for (int x = 0; x < platform::Frame::kWidth; ++x) n += At(x, y) == attr;
-    return n;
-  }
+  int Count(int attr) const { return kzo_test::CountAttr(frame(), attr); }
   platform::RunResult RunShow() { return kzo_test::Run(*machine, KzoXmasMain); }
 
   // Adds to the script a look at each of the next `count` steps once the first scene is

@@ -13,7 +13,7 @@ class XmasQuitTest : public xmas_test::XmasMachine {
   void ExpectBackToTheMenu(const RunResult& r) {
     EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
     EXPECT_EQ(std::filesystem::path(r.started), dir.path() / "KZOMENU.EXE");
-    EXPECT_EQ(Count(0), 640 * 480);  // the screen cleared
+    EXPECT_TRUE(kzo_test::ScreenBlank(*machine));
   }
 };
 

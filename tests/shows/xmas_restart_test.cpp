@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "shows/palette_colour.h"
 #include "tests/shows/xmas_machine.h"
 
 namespace {
 
 using platform::RunResult;
-using xmas_test::Rgb;
 
 class XmasRestartTest : public xmas_test::XmasMachine {
  protected:
@@ -51,15 +51,15 @@ TEST_F(XmasRestartTest, AfterTenThousandPassesTheSceneIsDrawnAfreshAndTheSnowGoe
     restart_s = hb->now();
     second_horizon = Horizon();
     second_ornaments = Ornaments();
-    EXPECT_EQ(frame().palette()[12], Rgb(48, 0, 0));
-    EXPECT_EQ(frame().palette()[9], Rgb(0, 0, 63));
+    EXPECT_EQ(frame().palette()[12], PaletteColour(48, 0, 0));
+    EXPECT_EQ(frame().palette()[9], PaletteColour(0, 0, 63));
     EXPECT_EQ(machine->text().ReadBack(27, 24, 34),
               "\xDB\xDB M E R R Y  C H R I S T M A S \xDB\xDB");
   });
   // The first step after the restart: BlinkState came back to 0, so it brightens them.
-  script().When([this] { return frame().palette()[12] != Rgb(48, 0, 0); }).Call([&] {
-    EXPECT_EQ(frame().palette()[12], Rgb(63, 0, 0));
-    EXPECT_EQ(frame().palette()[9], Rgb(0, 0, 63));
+  script().When([this] { return frame().palette()[12] != PaletteColour(48, 0, 0); }).Call([&] {
+    EXPECT_EQ(frame().palette()[12], PaletteColour(63, 0, 0));
+    EXPECT_EQ(frame().palette()[9], PaletteColour(0, 0, 63));
     EXPECT_NEAR(hb->now() - restart_s, xmas_test::kStep_s, xmas_test::kTick_s);
   });
   script().Extended(platform::scan::kF10);

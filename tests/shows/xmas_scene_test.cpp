@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "shows/palette_colour.h"
 #include "tests/shows/xmas_machine.h"
 
 namespace {
 
 using platform::RunResult;
-using xmas_test::Rgb;
 
 class WinterSceneTest : public xmas_test::XmasMachine {
  protected:
@@ -27,14 +27,14 @@ class WinterSceneTest : public xmas_test::XmasMachine {
 TEST_F(WinterSceneTest, SetsWhiteBlackBrownBlueAndRedAndKeepsTheOtherStandardColours) {
   LookAtTheFirstScene([this] {
     std::array<int32_t, 16> expected = platform::kStandardPalette;
-    expected[0] = Rgb(63, 63, 63);
-    expected[1] = Rgb(0, 0, 0);
-    expected[6] = Rgb(23, 7, 1);
-    expected[9] = Rgb(0, 0, 63);
-    expected[12] = Rgb(48, 0, 0);
+    expected[0] = PaletteColour(63, 63, 63);
+    expected[1] = PaletteColour(0, 0, 0);
+    expected[6] = PaletteColour(23, 7, 1);
+    expected[9] = PaletteColour(0, 0, 63);
+    expected[12] = PaletteColour(48, 0, 0);
     EXPECT_EQ(frame().palette(), expected);
-    EXPECT_EQ(expected[2], Rgb(0, 42, 0));  // the tree's green
-    EXPECT_EQ(expected[4], Rgb(42, 0, 0));  // the banner's red
+    EXPECT_EQ(expected[2], PaletteColour(0, 42, 0));  // the tree's green
+    EXPECT_EQ(expected[4], PaletteColour(42, 0, 0));  // the banner's red
   });
 }
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "shows/palette_colour.h"
 #include "tests/shows/xmas_machine.h"
 
 namespace {
 
 using platform::RunResult;
-using xmas_test::Rgb;
 using xmas_test::SeenStep;
 
 class SnowStepTest : public xmas_test::XmasMachine {};
 
 // The blue level step n shows: 63 down to 0 at step 64, back up to 63 at step 127, and so on.
 int32_t SkyAtStep(int n) {
-  return Rgb(0, 0, std::abs((n - 1) % 126 - 63));
+  return PaletteColour(0, 0, std::abs((n - 1) % 126 - 63));
 }
 
 TEST_F(SnowStepTest, TheSkyFadesToBlackAndBackWhileTheOrnamentsBlinkEveryStep) {
@@ -26,14 +26,15 @@ TEST_F(SnowStepTest, TheSkyFadesToBlackAndBackWhileTheOrnamentsBlinkEveryStep) {
   script().Extended(platform::scan::kF10);
   RunShow();
   ASSERT_EQ(steps.size(), size_t{kSteps});
-  EXPECT_EQ(steps[0].sky, Rgb(0, 0, 63));
-  EXPECT_EQ(steps[63].sky, Rgb(0, 0, 0));
-  EXPECT_EQ(steps[126].sky, Rgb(0, 0, 63));
+  EXPECT_EQ(steps[0].sky, PaletteColour(0, 0, 63));
+  EXPECT_EQ(steps[63].sky, PaletteColour(0, 0, 0));
+  EXPECT_EQ(steps[126].sky, PaletteColour(0, 0, 63));
   for (int n = 1; n <= kSteps; ++n) {
     const SeenStep& s = steps[n - 1];
     EXPECT_EQ(s.sky, SkyAtStep(n)) << "step " << n;
     // The first step brightens them: the scene leaves them dark.
-    EXPECT_EQ(s.ornaments, n % 2 == 1 ? Rgb(63, 0, 0) : Rgb(48, 0, 0)) << "step " << n;
+    EXPECT_EQ(s.ornaments, n % 2 == 1 ? PaletteColour(63, 0, 0) : PaletteColour(48, 0, 0))
+        << "step " << n;
     if (n > 1) {
       EXPECT_NEAR(s.t_s - steps[n - 2].t_s, xmas_test::kStep_s, 0.0015) << "step " << n;
     }
