@@ -23,9 +23,9 @@ enum class MouseButton { kLeft = 0, kRight = 1, kMiddle = 2 };
 struct HostEvent {
   enum class Kind { kKeyDown, kPointerMove, kButtonDown, kButtonUp, kQuit, kExpose };
   Kind kind = Kind::kExpose;
-  HostKey key;                               // kKeyDown
-  int x = 0, y = 0;                          // kPointerMove: pixel on the 640 x 480 screen
-  MouseButton button = MouseButton::kLeft;   // kButtonDown, kButtonUp
+  HostKey key;                              // kKeyDown
+  int x = 0, y = 0;                         // kPointerMove: pixel on the 640 x 480 screen
+  MouseButton button = MouseButton::kLeft;  // kButtonDown, kButtonUp
 };
 
 struct TimeOfDay {
@@ -37,10 +37,10 @@ struct TimeOfDay {
 struct SoundItem {
   enum class Kind { kNote, kRest, kTone, kBeep };
   Kind kind = Kind::kNote;
-  double start_s = 0;    // monotonic time at which it begins
-  double freq_hz = 0;    // 0 for a rest
-  double sound_s = 0;    // how long the speaker sounds
-  double silent_s = 0;   // silence after it (the 1/8 of a note, a rest's whole length)
+  double start_s = 0;   // monotonic time at which it begins
+  double freq_hz = 0;   // 0 for a rest
+  double sound_s = 0;   // how long the speaker sounds
+  double silent_s = 0;  // silence after it (the 1/8 of a note, a rest's whole length)
   bool background = false;
 };
 
@@ -56,8 +56,8 @@ class Backend {
   virtual double MonotonicSeconds() = 0;
   // The local time of day and date.
   virtual TimeOfDay LocalTime() = 0;
-  // Give the processor away until an event arrives or about `timeout_s` has passed.
-  // Under test this is where virtual time moves.
+  // Give the processor away until an event arrives or about `timeout_s` has passed; 0 gives
+  // nothing away. Under test this is where virtual time moves, by a moment for 0.
   virtual void Idle(double timeout_s) = 0;
 
   // Speaker: play an item at its start time; stop everything queued.

@@ -25,21 +25,18 @@ double Clock::Seconds() {
   return machine_.backend().LocalTime().seconds;
 }
 
-void Clock::Settle(bool changed, int& same_reads, double change_s) {
-  same_reads = changed ? 0 : same_reads + 1;
-  if (same_reads <= kQuickReads) return machine_.Poll(changed);
-  // A busy wait: nothing changes before `change_s`, so the processor is given away until
-  // just after it, or for a short while, so that keys and clicks stay prompt.
-  double idle_s = change_s - Seconds() + kPastChange_s;
-  machine_.backend().Idle(std::clamp(idle_s, 0.0, kMaxIdle_s));
-  machine_.Poll(true);
+void Clock::Settle(bool changed, double change_s) {
+  // In a busy wait nothing changes before `change_s`, so the processor may be given away
+  // until just after it, or for a short while, so that keys and clicks stay prompt.
+  double idle_s = std::clamp(change_s - Seconds() + kPastChange_s, 0.0, kMaxIdle_s);
+  machine_.Poll(PollSource::kClock, changed, idle_s);
 }
 
 float Clock::Timer() {
   double ticks = std::floor(Seconds() * kTicksPerSecond);
   bool changed = ticks != last_ticks_;
   last_ticks_ = ticks;
-  Settle(changed, same_ticks_, std::min((ticks + 1) / kTicksPerSecond, kDay_s));
+  Settle(changed, std::min((ticks + 1) / kTicksPerSecond, kDay_s));
   return static_cast<float>(ticks / kTicksPerSecond);
 }
 
@@ -56,7 +53,7 @@ std::string Clock::TimeText() {
   bool changed = text != last_time_text_;
   last_time_text_ = text;
   // The text turns at every half second past a whole one, and at midnight.
-  Settle(changed, same_texts_, std::min(std::floor(seconds + 0.5) + 0.5, kDay_s));
+  Settle(changed, std::min(std::floor(seconds + 0.5) + 0.5, kDay_s));
   return text;
 }
 

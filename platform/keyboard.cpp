@@ -70,7 +70,7 @@ void Keyboard::TakeKey(const HostKey& key) {
 }
 
 std::string Keyboard::Inkey() {
-  machine_.Poll(!buffer_.empty());
+  machine_.Poll(PollSource::kKeys, !buffer_.empty());
   if (buffer_.empty()) return {};
   std::string key = std::move(buffer_.front());
   buffer_.pop_front();

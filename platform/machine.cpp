@@ -8,9 +8,8 @@ namespace {
 constexpr double kFrameInterval_s = 1.0 / 60;
 constexpr double kPumpInterval_s = 0.002;
 constexpr uint32_t kStepsPerPumpCheck = 64;
-// A poll that finds nothing new gives the processor away for a moment; the window backend
-// lengthens the moment while nothing at all happens.
-constexpr double kIdle_s = 0.001;
+// Unchanged readings in a row that stay quick: a wait of 0 reads twice.
+constexpr int kQuickReads = 2;
 // A blocking step waits in slices this long when nothing else bounds them.
 constexpr double kWaitSlice_s = 0.05;
 }  // namespace
@@ -29,6 +28,7 @@ Machine::Machine(Backend& backend)
 Machine::~Machine() = default;
 
 void Machine::Step() {
+  ++steps_;
   // Reading the host clock on every pixel would cost more than the pixel.
   if (++steps_since_pump_ >= kStepsPerPumpCheck) {
     steps_since_pump_ = 0;
@@ -38,8 +38,14 @@ void Machine::Step() {
   keyboard_.DispatchTraps();
 }
 
-void Machine::Poll(bool changed) {
-  if (!changed) backend_.Idle(kIdle_s);
+void Machine::Poll(PollSource source, bool changed, double idle_s) {
+  PollRun& run = poll_runs_[static_cast<int>(source)];
+  const bool only_polls = run.steps_seen == steps_;
+  run.steps_seen = steps_;
+  run.quiet_reads = only_polls && !changed ? run.quiet_reads + 1 : 0;
+  // A quick read gives nothing away on the host; under test it stands for the moment the
+  // read took, so that a loop drawing until the clock moves on still ends.
+  backend_.Idle(run.quiet_reads > kQuickReads ? idle_s : 0);
   PumpEvents();
   keyboard_.DispatchTraps();
 }

@@ -41,8 +41,14 @@ struct RunResult {
   std::string message;
 };
 
+// The services whose readings a program polls.
+enum class PollSource { kClock, kKeys, kMouse };
+
 class Machine {
  public:
+  // How long a plainly polling read gives the processor away unless its service knows better.
+  static constexpr double kPollIdle_s = 0.001;
+
   explicit Machine(Backend& backend);
   ~Machine();
   Machine(const Machine&) = delete;
@@ -62,9 +68,12 @@ class Machine {
 
   // The end of a step: events, present, traps.
   void Step();
-  // A polling step (a clock read, a key poll, a mouse status): when nothing changed since the
-  // last poll the processor is given away for about a millisecond (virtual time under test).
-  void Poll(bool changed);
+  // A polling step of `source` (a clock read, a key poll, a mouse status); `changed`: its
+  // reading differs from the one before. The processor is given away for `idle_s` (virtual
+  // time under test) only when the program is plainly polling: the reading unchanged a few
+  // times in a row with nothing but polling steps since, so a read between drawing steps, or
+  // a wait of 0, costs nothing.
+  void Poll(PollSource source, bool changed, double idle_s = kPollIdle_s);
   // At the start of a blocking step: take in events and run the handler of a trapped key
   // that is already down, as the step before it would have.
   void BeginBlockingStep();
@@ -91,6 +100,15 @@ class Machine {
   Clock clock_;
   Random random_;
   Dos dos_;
+
+  // Polling: steps other than polls so far, and per source the count at its last reading and
+  // the unchanged readings in a row since any other step.
+  struct PollRun {
+    uint64_t steps_seen = ~0ull;
+    int quiet_reads = 0;
+  };
+  uint64_t steps_ = 0;
+  PollRun poll_runs_[3];
 
   std::vector<HostEvent> events_;
   double last_pump_s_ = -1;

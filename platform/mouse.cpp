@@ -102,7 +102,7 @@ void MouseDriver::Reset(MouseRegisters& regs) {
 
 // A polling step even without a mouse, so that a loop waiting on it gives the processor away.
 void MouseDriver::Status(MouseRegisters& regs) {
-  if (!present_) return machine_.Poll(false);
+  if (!present_) return machine_.Poll(PollSource::kMouse, false);
   regs.bx = static_cast<int16_t>(buttons_);
   regs.cx = static_cast<int16_t>(x_);
   regs.dx = static_cast<int16_t>(y_);
@@ -110,7 +110,7 @@ void MouseDriver::Status(MouseRegisters& regs) {
   status_x_ = x_;
   status_y_ = y_;
   status_buttons_ = buttons_;
-  machine_.Poll(changed);
+  machine_.Poll(PollSource::kMouse, changed);
 }
 
 void MouseDriver::Counts(MouseRegisters& regs, std::array<int, 3>& counts,
@@ -126,7 +126,7 @@ void MouseDriver::Counts(MouseRegisters& regs, std::array<int, 3>& counts,
     counts[b] = 0;
   }
   // A loop on the counts is a busy wait: nothing counted gives the processor away.
-  machine_.Poll(regs.bx != 0);
+  machine_.Poll(PollSource::kMouse, regs.bx != 0);
 }
 
 void MouseDriver::SetRange(int first, int second, int& min, int& max) {

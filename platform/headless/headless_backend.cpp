@@ -43,9 +43,15 @@ static Script::Action KeyAction(int code, int scan_code) {
   return a;
 }
 
-Script& Script::Key(int character) { return Add(KeyAction(character & 0xFF, 0)); }
-Script& Script::Extended(int scan_code) { return Add(KeyAction(0, scan_code)); }
-Script& Script::NoCharKey() { return Add(KeyAction(-1, 0)); }
+Script& Script::Key(int character) {
+  return Add(KeyAction(character & 0xFF, 0));
+}
+Script& Script::Extended(int scan_code) {
+  return Add(KeyAction(0, scan_code));
+}
+Script& Script::NoCharKey() {
+  return Add(KeyAction(-1, 0));
+}
 
 Script& Script::Type(std::string_view keys) {
   for (unsigned char c : keys) Key(c);
@@ -140,17 +146,22 @@ void HeadlessBackend::CheckLimits() const {
 
 namespace {
 constexpr double kConditionCheck_s = 0.001;
+// A wait of nothing stands for the moment a step of the old machine took, so that no loop
+// stands still.
+constexpr double kStepMoment_s = 1e-5;
 }  // namespace
 
 void HeadlessBackend::Idle(double timeout_s) {
-  // A wait of nothing still moves the clock a little, so that no busy loop stands still.
-  double step = timeout_s > 0 ? timeout_s : 1e-6;
+  double step = timeout_s > 0 ? timeout_s : kStepMoment_s;
   if (!script_.actions_.empty()) {
     double due = HeadDueTime();
-    if (due >= 0 && due > now_s_) step = std::min(step, due - now_s_);
-    else if (due >= 0) step = 0;
+    if (due >= 0 && due > now_s_)
+      step = std::min(step, due - now_s_);
+    else if (due >= 0)
+      step = 0;
     // A condition is looked at every millisecond of waiting, so it is seen when it comes true.
-    else step = std::min(step, kConditionCheck_s);
+    else
+      step = std::min(step, kConditionCheck_s);
   }
   now_s_ += step;
   CheckLimits();

@@ -309,7 +309,7 @@ bool SdlBackend::DisplayHasInput() const {
 }
 
 void SdlBackend::Idle(double timeout_s) {
-  if (expose_) return;
+  if (expose_ || timeout_s <= 0) return;
   double wait_s = std::clamp(timeout_s, 0.0, 1.0);
   // A program's busy poll that keeps finding nothing: give the processor away longer, up to
   // 20 ms. The wait below wakes as soon as the display sends input, so keys stay prompt.

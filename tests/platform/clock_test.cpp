@@ -71,6 +71,86 @@ TEST(ClockTest, ABusyWaitOnTheTimerEndsWithinOneTickAndIdlesBetweenTicks) {
   EXPECT_LT(reads, 37 * 9);
 }
 
+// A timed wait of `seconds` on the clock, as the programs write it.
+void TimedWait(Machine& m, double seconds) {
+  double end = m.clock().Timer() + seconds;
+  while (end > 86399) end = m.clock().Timer() + seconds;
+  while (m.clock().Timer() < end) {
+  }
+}
+
+TEST(ClockTest, WaitsOfZeroBetweenOtherStepsCostNoTime) {
+  struct Case {
+    const char* between;
+    std::function<void(Machine&, int)> step;
+  };
+  const std::vector<Case> cases = {
+      {"a pixel", [](Machine& m, int i) { m.screen().Pixel(i, 100, 4); }},
+      {"a line", [](Machine& m, int i) { m.screen().Line(i, 0, i, 479, 2); }},
+      {"printed text", [](Machine& m, int) { m.text().Print("x"); }},
+      {"a palette change", [](Machine& m, int i) { m.screen().SetPalette(1, i); }},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend hb(At(1000));
+    Machine m(hb);
+    // A wipe of 281 drawing steps, each followed by a wait of 0.
+    for (int i = 0; i < 281; ++i) {
+      c.step(m, i);
+      TimedWait(m, 0);
+    }
+    EXPECT_LT(hb.now(), 0.05) << c.between;
+  }
+}
+
+TEST(ClockTest, PlainPollingIdlesBetweenTicks) {
+  struct Case {
+    const char* what;
+    std::function<void(Machine&)> poll;  // besides the clock reading
+  };
+  const std::vector<Case> cases = {
+      {"the clock alone", [](Machine&) {}},
+      {"the clock and the keys", [](Machine& m) { m.keyboard().Inkey(); }},
+      {"the clock, the keys and the mouse",
+       [](Machine& m) {
+         platform::MouseRegisters r{3, 0, 0, 0};
+         m.keyboard().Inkey();
+         m.mouse().Interrupt(r);
+       }},
+  };
+  for (const Case& c : cases) {
+    HeadlessBackend hb(At(1000));
+    Machine m(hb);
+    m.screen().Pixel(0, 0, 1);
+    const double end = m.clock().Timer() + 10.0;
+    int reads = 0;
+    while (m.clock().Timer() < end) {
+      c.poll(m);
+      ++reads;
+    }
+    EXPECT_NEAR(hb.now(), 10.0, 1 / 18.2065) << c.what;
+    // A few readings a tick, not one a millisecond.
+    EXPECT_LT(reads, 182 * 6) << c.what;
+  }
+}
+
+TEST(ClockTest, AWaitOfZeroInTheLastSecondOfTheDayWaitsForMidnight) {
+  HeadlessBackend hb(At(86399.5));
+  Machine m(hb);
+  TimedWait(m, 0);
+  EXPECT_NEAR(hb.now(), 0.5, 0.002);
+  EXPECT_LT(m.clock().Timer(), 0.1f);
+}
+
+TEST(ClockTest, ALoopThatDrawsUntilTheClockMovesOnEnds) {
+  HeadlessBackend hb(At(1000));
+  Machine m(hb);
+  const float start = m.clock().Timer();
+  int dots = 0;
+  while (m.clock().Timer() == start) m.screen().Pixel(dots++ % 640, 10, 3);
+  EXPECT_LE(hb.now(), 1 / 18.2065);
+  EXPECT_GT(dots, 100);
+}
+
 TEST(ClockTest, TheTimeTextRoundsFromTheHundredthsAndReads24InTheLastHalfSecond) {
   struct Case {
     double start_seconds;

@@ -9,9 +9,11 @@ using platform::HeadlessBackend;
 using platform::Machine;
 using platform::RunResult;
 
-void EndsWithStatus3(Machine&) { throw platform::ProgramEnd{3}; }
+void EndsWithStatus3(Machine&) {
+  throw platform::ProgramEnd{3};
+}
 void WaitsForever(Machine& m) {
-  for (;;) m.Poll(false);
+  for (;;) m.Poll(platform::PollSource::kKeys, false);
 }
 
 TEST(MachineTest, RunReportsHowTheProgramEnded) {

@@ -59,9 +59,11 @@ TEST(MouseNoDriverTest, ResetAnswersZeroAndNothingElseAnswers) {
   EXPECT_EQ(Call(m, 0).ax, 0);
   Call(m, 1);
   EXPECT_FALSE(m.screen().frame().pointer().visible);
-  double before = hb.now();
   MouseRegisters r = Call(m, 3, 11, 22, 33);
-  EXPECT_GT(hb.now(), before);  // still a poll that gives the processor away
+  // Still a poll: a loop on it gives the processor away.
+  double before = hb.now();
+  for (int i = 0; i < 10; ++i) Call(m, 3);
+  EXPECT_GE(hb.now() - before, 0.005);
   EXPECT_EQ(r.ax, 3);
   EXPECT_EQ(r.bx, 11);
   EXPECT_EQ(r.cx, 22);
