@@ -28,7 +28,6 @@ Machine::Machine(Backend& backend)
 Machine::~Machine() = default;
 
 void Machine::Step() {
-  ++steps_;
   // Reading the host clock on every pixel would cost more than the pixel.
   if (++steps_since_pump_ >= kStepsPerPumpCheck) {
     steps_since_pump_ = 0;
@@ -40,8 +39,11 @@ void Machine::Step() {
 
 void Machine::Poll(PollSource source, bool changed, double idle_s) {
   PollRun& run = poll_runs_[static_cast<int>(source)];
-  const bool only_polls = run.steps_seen == steps_;
-  run.steps_seen = steps_;
+  // A step that changes nothing on the screen (a show of a shown pointer) does not end a
+  // busy wait; drawing, printing, the pointer's moves and palette changes do.
+  const uint64_t frame = screen_.frame().version();
+  const bool only_polls = run.frame_seen == frame;
+  run.frame_seen = frame;
   run.quiet_reads = only_polls && !changed ? run.quiet_reads + 1 : 0;
   // A quick read gives nothing away on the host; under test it stands for the moment the
   // read took, so that a loop drawing until the clock moves on still ends.

@@ -71,7 +71,7 @@ class Machine {
   // A polling step of `source` (a clock read, a key poll, a mouse status); `changed`: its
   // reading differs from the one before. The processor is given away for `idle_s` (virtual
   // time under test) only when the program is plainly polling: the reading unchanged a few
-  // times in a row with nothing but polling steps since, so a read between drawing steps, or
+  // times in a row with nothing drawn or printed since, so a read between drawing steps, or
   // a wait of 0, costs nothing.
   void Poll(PollSource source, bool changed, double idle_s = kPollIdle_s);
   // At the start of a blocking step: take in events and run the handler of a trapped key
@@ -101,13 +101,12 @@ class Machine {
   Random random_;
   Dos dos_;
 
-  // Polling: steps other than polls so far, and per source the count at its last reading and
-  // the unchanged readings in a row since any other step.
+  // Per polling source: the frame's version at its last reading, and the unchanged readings
+  // in a row with nothing drawn between.
   struct PollRun {
-    uint64_t steps_seen = ~0ull;
+    uint64_t frame_seen = ~0ull;
     int quiet_reads = 0;
   };
-  uint64_t steps_ = 0;
   PollRun poll_runs_[3];
 
   std::vector<HostEvent> events_;

@@ -114,10 +114,10 @@ void HeadlessBackend::PollEvents(std::vector<HostEvent>& out) {
   while (!script_.actions_.empty()) {
     Script::Action& a = script_.actions_.front();
     if (a.condition && !head_condition_met_) {
-      // A condition can only come true once the program waits (virtual time moves);
-      // checking it on every pump of a drawing loop would cost more than the drawing.
-      if (now_s_ == condition_checked_s_) return;
-      condition_checked_s_ = now_s_;
+      // A condition can only come true once the program waits; checking it on every pump of
+      // a drawing loop would cost more than the drawing.
+      if (waits_ == condition_checked_waits_) return;
+      condition_checked_waits_ = waits_;
       if (!a.condition()) return;
       head_condition_met_ = true;
       condition_met_s_ = now_s_;
@@ -152,6 +152,7 @@ constexpr double kStepMoment_s = 1e-5;
 }  // namespace
 
 void HeadlessBackend::Idle(double timeout_s) {
+  if (timeout_s > 0) ++waits_;
   double step = timeout_s > 0 ? timeout_s : kStepMoment_s;
   if (!script_.actions_.empty()) {
     double due = HeadDueTime();

@@ -15,9 +15,9 @@ namespace platform {
 struct HeadlessOptions {
   double start_seconds = 12 * 3600.0;  // local time of day at the start
   int year = 2026, month = 12, day = 27;
-  bool mouse = true;                   // false: function 0 answers "no mouse"
-  double dry_limit_s = 120;            // virtual seconds of waiting after the script is spent
-  double max_run_s = 4 * 3600.0;       // virtual seconds a run may last at all
+  bool mouse = true;              // false: function 0 answers "no mouse"
+  double dry_limit_s = 120;       // virtual seconds of waiting after the script is spent
+  double max_run_s = 4 * 3600.0;  // virtual seconds a run may last at all
 };
 
 // What the scripted user does, in order. Each action becomes due after the one before it:
@@ -32,11 +32,11 @@ class Script {
   Script& When(std::function<bool()> condition);
 
   // Actions.
-  Script& Key(int character);              // a key with this code-page-437 character
-  Script& Extended(int scan_code);         // an extended key (F10 = 68, ...)
-  Script& NoCharKey();                     // a key without a character (Shift)
-  Script& Type(std::string_view keys);     // one key per character ('\r' is Enter)
-  Script& Line(std::string_view text);     // the characters, then Enter
+  Script& Key(int character);           // a key with this code-page-437 character
+  Script& Extended(int scan_code);      // an extended key (F10 = 68, ...)
+  Script& NoCharKey();                  // a key without a character (Shift)
+  Script& Type(std::string_view keys);  // one key per character ('\r' is Enter)
+  Script& Line(std::string_view text);  // the characters, then Enter
   Script& Move(int x, int y);
   Script& Press(MouseButton button = MouseButton::kLeft);
   Script& Release(MouseButton button = MouseButton::kLeft);
@@ -104,7 +104,8 @@ class HeadlessBackend : public Backend {
   double last_action_s_ = 0;
   bool head_condition_met_ = false;
   double condition_met_s_ = 0;
-  double condition_checked_s_ = -1;
+  uint64_t waits_ = 0;  // idles that gave the processor away
+  uint64_t condition_checked_waits_ = ~0ull;
   std::vector<SoundItem> sounds_;
   std::vector<std::vector<std::string>> children_;
   std::function<int(const std::vector<std::string>&)> on_child_;

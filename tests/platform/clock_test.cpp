@@ -116,10 +116,19 @@ TEST(ClockTest, PlainPollingIdlesBetweenTicks) {
          m.keyboard().Inkey();
          m.mouse().Interrupt(r);
        }},
+      // A step that changes nothing on the screen is no drawing between readings.
+      {"the clock and a show of the shown pointer",
+       [](Machine& m) {
+         platform::MouseRegisters r{1, 0, 0, 0};
+         m.mouse().Interrupt(r);
+       }},
   };
   for (const Case& c : cases) {
     HeadlessBackend hb(At(1000));
     Machine m(hb);
+    platform::MouseRegisters reset{0, 0, 0, 0}, show{1, 0, 0, 0};
+    m.mouse().Interrupt(reset);
+    m.mouse().Interrupt(show);
     m.screen().Pixel(0, 0, 1);
     const double end = m.clock().Timer() + 10.0;
     int reads = 0;
