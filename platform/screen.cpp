@@ -43,12 +43,9 @@ double AngleInTurn(double a) {
 struct Point2 {
   double x, y;
 };
-// The point of the ellipse in direction `angle` from its centre, in screen offsets.
+// The point of the ellipse at parameter `angle`, in screen offsets.
 Point2 PointAt(Radii r, double angle) {
-  const double c = std::cos(angle), s = std::sin(angle);
-  if (r.x == 0 || r.y == 0) return {r.x * c, -r.y * s};  // flat: the ends lie on the axis
-  const double rho = 1 / std::sqrt((c / r.x) * (c / r.x) + (s / r.y) * (s / r.y));
-  return {rho * c, -rho * s};
+  return {r.x * std::cos(angle), -r.y * std::sin(angle)};
 }
 
 size_t NearestOnPath(const std::vector<PixelOffset>& path, Point2 p) {

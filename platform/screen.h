@@ -48,9 +48,10 @@ class Screen {
   void Ellipse(double cx, double cy, double r, int colour, double aspect = 1.0);
   // The part of that ellipse from `start` to `end` radians, 0 pointing right, angles growing
   // counter-clockwise on the screen (pi / 2 up); 0 <= start, end < 2 pi (other angles count
-  // by their size modulo 2 pi). An angle is the direction from the centre as seen on the
-  // screen; the arc runs from the outline pixel nearest that direction's point of the
-  // ellipse to the one nearest the end's, both included.
+  // by their size modulo 2 pi). An angle t is the ellipse's own parameter, the point
+  // (cx + rx cos t, cy - ry sin t), so only on a circle is it the direction from the centre;
+  // the arc runs from the outline pixel nearest the start's point to the one nearest the
+  // end's, both included.
   void Arc(double cx, double cy, double r, int colour, double start, double end,
            double aspect = 1.0);
   // Border fill: from the seed, every pixel reachable through horizontal or vertical

@@ -226,6 +226,72 @@ TEST_F(ScreenTest, ArcsFollowTheAspect) {
   EXPECT_EQ(ExtentOf(screen.frame(), 7).bottom, 240);
 }
 
+// Whether the arc has a pixel within one of the point (x, y).
+bool DrawnNear(const platform::Screen& screen, double x, double y, int attr) {
+  const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (screen.Point(px + dx, py + dy) == attr) return true;
+  return false;
+}
+
+TEST_F(ScreenTest, AnArcsAnglesAreTheEllipsesOwnParameter) {
+  constexpr double kPi = std::numbers::pi;
+  struct Case {
+    double r, aspect, start, end;
+  } cases[] = {{100, 0.5, kPi / 4, 3 * kPi / 4},
+               {150, 0.2, 0.5, 2.5},
+               {15, 0.2, 3.15, 6.2},
+               {55, 0.7, 0, 3.1418},
+               {60, 2, 5.5, 0.8},
+               {350, 0.35, 4.4, 4.71},
+               {80, 1, 1, 2}};
+  for (Case c : cases) {
+    screen.Clear();
+    screen.Arc(320, 240, c.r, 7, c.start, c.end, c.aspect);
+    const double rx = c.aspect <= 1 ? c.r : c.r / c.aspect,
+                 ry = c.aspect <= 1 ? c.r * c.aspect : c.r;
+    // Each end lies at (cx + rx cos t, cy - ry sin t), and so does the middle of the sweep.
+    double sweep = c.end - c.start;
+    if (sweep < 0) sweep += 2 * kPi;
+    for (double t : {c.start, c.end, c.start + sweep / 2})
+      EXPECT_TRUE(DrawnNear(screen, 320 + rx * std::cos(t), 240 - ry * std::sin(t), 7))
+          << c.r << " " << c.aspect << " at " << t;
+    // Nothing beyond the ends: a sweep below a half turn that crosses no axis stays between
+    // the ends' columns.
+    if (std::floor(c.start / (kPi / 2)) == std::floor(c.end / (kPi / 2)) && c.end > c.start) {
+      const double x1 = 320 + rx * std::cos(c.start), x2 = 320 + rx * std::cos(c.end);
+      Extent e = ExtentOf(screen.frame(), 7);
+      EXPECT_GE(e.left, std::lround(std::min(x1, x2)) - 1) << c.r << " " << c.aspect;
+      EXPECT_LE(e.right, std::lround(std::max(x1, x2)) + 1) << c.r << " " << c.aspect;
+    }
+  }
+}
+
+// A band between two arcs of large flat ellipses, closed by a box at one end and a short
+// line at the other, fills red and nothing else.
+TEST_F(ScreenTest, TheScarfsBandBetweenTwoFlatArcsFillsAlone) {
+  screen.FilledBox(296, 165, 340, 173, 4);
+  const int before = Count(4);
+  screen.Arc(300, 50, 350, 4, 4.4, 4.71, 0.35);
+  EXPECT_TRUE(DrawnNear(screen, 192.4, 166.6, 4));
+  screen.Arc(300, 50, 330, 4, 4.4, 4.71, 0.35);
+  EXPECT_TRUE(DrawnNear(screen, 198.6, 159.9, 4));
+  // Both arcs run on to the box at x 300, the lowest point of their ellipses.
+  EXPECT_EQ(ExtentOf(screen.frame(), 4).left, 192);
+  EXPECT_EQ(screen.Point(295, 172), 4);
+  EXPECT_EQ(screen.Point(295, 165), 4);
+  screen.Line(192, 168, 202, 159, 4);
+  screen.Fill(195, 166, 4, 4);
+  EXPECT_EQ(screen.Point(250, 168), 4);  // inside the band
+  EXPECT_EQ(screen.Point(250, 175), 0);  // below it
+  EXPECT_EQ(screen.Point(250, 160), 0);  // above it
+  EXPECT_EQ(screen.Point(100, 100), 0);
+  // The band is about 105 pixels long and 7 high.
+  EXPECT_LT(Count(4) - before, 1200);
+  EXPECT_GT(Count(4) - before, 500);
+}
+
 TEST_F(ScreenTest, FillsStopAtOutlinesThatTouchOnlyAtCorners) {
   // A diagonal staircase from (0, 20) to (20, 0): its pixels touch only at corners.
   for (int i = 0; i <= 20; ++i) screen.Pixel(i, 20 - i, 1);
