@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/text_fields.h"
 
 namespace platform {
 
@@ -81,12 +82,8 @@ class RecordFile : public DosFile {
   size_t dirty_begin_ = 0, dirty_end_ = 0;  // the bytes of it not yet written
 };
 
-// The next field of comma-separated text from `pos`: it ends at a comma or a line end (CR LF,
-// LF or CR), which is passed over; leading blanks are skipped and trailing blanks dropped.
-// `pos` must be below data.size().
-std::string NextTextField(std::string_view data, size_t& pos);
-
-// A text file read field by field (see NextTextField). Missing file: "File not found".
+// A text file read field by field (see TextFields), a buffer at a time. Missing file: "File
+// not found".
 class TextReader : public DosFile {
  public:
   TextReader(Machine& machine, std::string_view name);
@@ -94,12 +91,12 @@ class TextReader : public DosFile {
 
   // The next field; past the last one throws "Input past end of file".
   std::string ReadField();
-  bool AtEnd() const { return pos_ >= data_.size(); }
+  bool AtEnd() { return !fields_ || fields_->AtEnd(); }
   void Close() override;
 
  private:
-  std::string data_;
-  size_t pos_ = 0;
+  std::FILE* file_ = nullptr;
+  std::optional<TextFields> fields_;
 };
 
 // A text file written line by line with CR LF, replacing the old content. It is written

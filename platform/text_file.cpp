@@ -8,28 +8,15 @@
 
 namespace platform {
 
-std::string NextTextField(std::string_view data, size_t& pos) {
-  while (pos < data.size() && data[pos] == ' ') ++pos;
-  size_t start = pos;
-  while (pos < data.size() && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n') ++pos;
-  size_t end = pos;
-  while (end > start && data[end - 1] == ' ') --end;
-  if (pos < data.size()) {
-    bool crlf = data[pos] == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n';
-    pos += crlf ? 2 : 1;
-  }
-  return std::string(data.substr(start, end - start));
-}
-
 TextReader::TextReader(Machine& machine, std::string_view name) : DosFile(machine) {
   std::string path = machine.dos().HostPath(name);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) ThrowHostError(errno);
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) data_.append(buffer, n);
-  bool failed = std::ferror(file);
-  std::fclose(file);
-  if (failed) throw BasicError(ErrorCode::kPathFileAccessError);
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) ThrowHostError(errno);
+  fields_.emplace([this](char* into, size_t size) {
+    size_t n = std::fread(into, 1, size, file_);
+    if (n == 0 && std::ferror(file_)) throw BasicError(ErrorCode::kPathFileAccessError);
+    return n;
+  });
 }
 
 TextReader::~TextReader() {
@@ -38,13 +25,14 @@ TextReader::~TextReader() {
 
 std::string TextReader::ReadField() {
   if (AtEnd()) throw BasicError(ErrorCode::kInputPastEnd);
-  return NextTextField(data_, pos_);
+  return fields_->Next();
 }
 
 void TextReader::Close() {
   Forget();
-  data_.clear();
-  pos_ = 0;
+  fields_.reset();
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
 }
 
 TextWriter::TextWriter(Machine& machine, std::string_view name)

@@ -51,6 +51,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"\"QUOTED, NOT\",X", {"\"QUOTED", "NOT\"", "X"}},
                       FieldCase{"", {}}));
 
+TEST_F(TextFileTest, AFieldLongerThanTheLongestTextIsCutThereAndTheNextOneFollows) {
+  std::string side(200000, 'Q');
+  EXPECT_EQ(Fields("TITLE ONE,TITLE TWO\r\n" + side + ",ANSWER\r\n*END,*END\r\n"),
+            (std::vector<std::string>{"TITLE ONE", "TITLE TWO", side.substr(0, 32767), "ANSWER",
+                                      "*END", "*END"}));
+}
+
+TEST_F(TextFileTest, AClosedReaderIsAtItsEnd) {
+  dir.Write("MATH.FCD", "PROBLEM,ANSWER\r\n");
+  TextReader r(m, "MATH.FCD");
+  EXPECT_EQ(r.ReadField(), "PROBLEM");
+  r.Close();
+  EXPECT_TRUE(r.AtEnd());
+  EXPECT_THROW(r.ReadField(), BasicError);
+}
+
 TEST_F(TextFileTest, ReadingPastTheLastFieldIsInputPastEndOfFile) {
   dir.Write("MATH.FCD", "PROBLEM,ANSWER\r\n");
   TextReader r(m, "math.fcd");
