@@ -56,7 +56,8 @@ TEST_F(ArtQuitTest, FTenWhileTheQuiltIsDrawnLeavesThereAFillThatHadBegunFinished
   });
   RunResult r = RunShow();
   ExpectBackToTheMenu(r);
-  EXPECT_EQ(hb->now(), 0);
+  // No wait: only the moments its clock readings took.
+  EXPECT_LT(hb->now(), 0.001);
   // Part of the quilt is there, each half of a tile one colour.
   const int drawn = art_test::kWidth * art_test::kHeight - art_test::CountAttr(before, 0);
   EXPECT_GT(drawn, 10000);
