@@ -3,7 +3,7 @@
 # mouse and the clock; polling the time text; in a key-ended wait; and the pack programs that
 # run on by themselves while nobody touches them (the two clocks, the six-picture show) or
 # poll for a key (bulls and cows at its first question) or wait for one (the flashcard trainer
-# in its main menu, after its title's pause). Each runs for SECONDS in a real window
+# in its main menu, after its title's pause; hangman in the typed line of the first name). Each runs for SECONDS in a real window
 # (a private X server when there is no display) and must stay at or below $KZO_IDLE_LIMIT % of
 # one core (default 1).
 # Usage: bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
@@ -14,7 +14,7 @@ seconds=${2:-10}
 limit=${KZO_IDLE_LIMIT:-1.0}
 demo=$(cd "$build" && pwd)/tests/e2e/e2e_demo
 pack=$(cd "$build" && pwd)/pack
-programs=(KZOALARM KZOCLOCK KZOFLY KZOBULL KZOFLASH)
+programs=(KZOALARM KZOCLOCK KZOFLY KZOBULL KZOFLASH KZOHNGMN)
 [ -x "$demo" ] || { echo "idle_cpu: no $demo (build first)" >&2; exit 1; }
 for program in "${programs[@]}"; do
   [ -x "$pack/$program.EXE" ] || { echo "idle_cpu: no $pack/$program.EXE (build first)" >&2; exit 1; }
