@@ -55,6 +55,10 @@ class FlowerMachine : public kzo_test::ProgramTest {
 
   const platform::Frame& frame() const { return machine->screen().frame(); }
   int At(int x, int y) const { return frame().At(x, y); }
+  std::vector<uint8_t> Pixels() const {
+    return {frame().pixels(),
+            frame().pixels() + platform::Frame::kWidth * platform::Frame::kHeight};
+  }
   // Pixels per attribute.
   std::array<int, 16> Histogram() const {
     std::array<int, 16> counts{};

@@ -14,11 +14,6 @@ class FlowerRestartTest : public flower_test::FlowerMachine {
  protected:
   // The whole rotation runs with nothing in the script: time moves from tick to tick.
   FlowerRestartTest() { Restart(kNoon_s, 4000); }
-
-  std::vector<uint8_t> Pixels() const {
-    return {frame().pixels(),
-            frame().pixels() + platform::Frame::kWidth * platform::Frame::kHeight};
-  }
 };
 
 // After 1000 rotations (15000 waits of four ticks, about 55 minutes) the screen is cleared and

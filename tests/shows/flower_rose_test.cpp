@@ -13,6 +13,11 @@ namespace {
 
 using platform::RunResult;
 
+// The pixels of each attribute in the finished picture, as looked at (28 petals, the passes a
+// pixel apart); attribute 1 nowhere.
+constexpr std::array<int, 16> kFinishedCounts = {281077, 0,    1971, 1742, 1609, 1948, 2064, 1918,
+                                                 1737,   1775, 2034, 2023, 1793, 1604, 1868, 2037};
+
 // The smallest rectangle that holds every pixel not in attribute 0.
 struct Extent {
   int x1 = platform::Frame::kWidth, y1 = platform::Frame::kHeight, x2 = -1, y2 = -1;
@@ -32,21 +37,13 @@ class RoseTest : public flower_test::FlowerMachine {
         }
     return e;
   }
-  std::vector<uint8_t> Pixels() const {
-    return {frame().pixels(),
-            frame().pixels() + platform::Frame::kWidth * platform::Frame::kHeight};
-  }
 };
 
 TEST_F(RoseTest, ThreePassesOnDarkBlueInAttributesTwoToFifteen) {
   WhenDrawn([&] {
     EXPECT_EQ(frame().palette()[0], PaletteColour(0, 0, 16));
     EXPECT_FALSE(machine->text().cursor_shown());
-    // The pixels of each attribute in the finished picture, as looked at (28 petals, the
-    // passes a pixel apart); attribute 1 nowhere.
-    const std::array<int, 16> counts = {281077, 0,    1971, 1742, 1609, 1948, 2064, 1918,
-                                        1737,   1775, 2034, 2023, 1793, 1604, 1868, 2037};
-    EXPECT_EQ(Histogram(), counts);
+    EXPECT_EQ(Histogram(), kFinishedCounts);
     // The last pass's start: its first visible segment, the second, in attribute 4.
     EXPECT_EQ(At(540, 240), 4);
     // Its last point, about (538.9, 241.6), in the attribute of its 524th segment.
@@ -116,15 +113,19 @@ TEST_F(RoseTest, APassIs524SegmentsAndEndsTwoPixelsShortOfItsStart) {
 // The first look the program takes at the host comes inside the first pass: F10 there leaves
 // before the picture is done, without a wait.
 TEST_F(RoseTest, FTenWhileTheRoseIsDrawnLeavesAtOnce) {
-  bool pressed = false;
+  constexpr int kRosePixels = 640 * 480 - kFinishedCounts[0];
+  int drawn_at_press = -1;
   watched->Watch([&](std::vector<platform::HostEvent>& events) {
-    if (pressed) return;
-    pressed = true;
+    if (drawn_at_press >= 0) return;
+    drawn_at_press = 640 * 480 - Histogram()[0];
     events.push_back(kzo_test::KeyDown({0, platform::scan::kF10}));
   });
   RunResult r = RunShow();
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_EQ(std::filesystem::path(r.started), dir.path() / "KZOMENU.EXE");
+  // Pressed with part of the first pass on the screen: the drawing itself heeds the key.
+  EXPECT_GT(drawn_at_press, 0);
+  EXPECT_LT(drawn_at_press, kRosePixels / 3);
   EXPECT_TRUE(kzo_test::ScreenBlank(*machine));
   EXPECT_EQ(hb->now(), 0);
 }
