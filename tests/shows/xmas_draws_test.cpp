@@ -4,28 +4,12 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "platform/random.h"
 #include "tests/shows/xmas_machine.h"
 #include "tests/support/watched_backend.h"
 
 namespace {
 
 using xmas_test::SeenStep;
-
-// The rows a walk takes from `row` over columns first to last, drawn from `random`: each
-// column a draw, below 0.1 one row down; otherwise a second draw, below 0.11 one row up.
-std::vector<int> WalkRows(platform::Random& random, int row, int first, int last) {
-  std::vector<int> rows;
-  for (int x = first; x <= last; ++x) {
-    if (random.Next() < 0.1) {
-      ++row;
-    } else if (random.Next() < 0.11) {
-      --row;
-    }
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 class XmasDrawsTest : public xmas_test::XmasMachine {
  protected:
@@ -42,8 +26,8 @@ class XmasDrawsTest : public xmas_test::XmasMachine {
 // the trunk's bottom edge the next, and then each step's snowflake its x and then its y.
 TEST_F(XmasDrawsTest, TheHorizonTheTrunkEdgeAndTheSnowTakeTheDrawsInTurn) {
   platform::Random random;
-  const std::vector<int> horizon = WalkRows(random, 345, 0, 639);
-  const std::vector<int> edge = WalkRows(random, 360, 300, 340);
+  const std::vector<int> horizon = xmas_test::WalkRows(random, 345, 0, 639);
+  const std::vector<int> edge = xmas_test::WalkRows(random, 360, 300, 340);
   constexpr int kSteps = 60;
   struct Stroke {
     int x, y;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/random.h"
 #include "shows/xmas.h"
 #include "tests/support/program_test.h"
 
@@ -17,6 +18,21 @@ namespace xmas_test {
 // The clock's tick and the steps' pace: a wait of 0.2 s ends at the fourth tick.
 constexpr double kTick_s = 1 / 18.2065;
 constexpr double kStep_s = 4 * kTick_s;
+
+// The rows a walk takes from `row` over columns first to last, drawn from `random`: each
+// column a draw, below 0.1 one row down; otherwise a second draw, below 0.11 one row up.
+inline std::vector<int> WalkRows(platform::Random& random, int row, int first, int last) {
+  std::vector<int> rows;
+  for (int x = first; x <= last; ++x) {
+    if (random.Next() < 0.1) {
+      ++row;
+    } else if (random.Next() < 0.11) {
+      --row;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
 
 struct Pixel {
   int x, y, attr;

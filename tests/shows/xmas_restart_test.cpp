@@ -72,6 +72,17 @@ TEST_F(XmasRestartTest, AfterTenThousandPassesTheSceneIsDrawnAfreshAndTheSnowGoe
   EXPECT_TRUE(first_ornaments == second_ornaments);
   ASSERT_EQ(first_horizon.size(), second_horizon.size());
   EXPECT_FALSE(first_horizon == second_horizon);
+  // The generator goes on where the loop left it: after the first scene's two walks and two
+  // draws for each of the 1,280,000 snowflakes comes the new horizon.
+  platform::Random random;
+  xmas_test::WalkRows(random, 345, 0, 639);
+  xmas_test::WalkRows(random, 360, 300, 340);
+  for (int i = 0; i < 2 * 1'280'000; ++i) random.Next();
+  const std::vector<int> walk = xmas_test::WalkRows(random, 345, 0, 639);
+  std::vector<int> expected;
+  for (int x = 0; x < 640; ++x)
+    if (x < 296 || x > 344) expected.push_back(walk[x] + 1);  // the sky ends on the line
+  EXPECT_EQ(second_horizon, expected);
   // The tune again, note for note, from the restart on.
   const std::vector<platform::SoundItem>& log = hb->sounds();
   ASSERT_EQ(log.size(), 32u);
