@@ -44,7 +44,7 @@ flash_drill_yes() {
     flash_line yes
     # Praise on row 29; the wipe ends with the answer side's title, English, on row 8.
     menu_wait_colour "$E2E_WIN" 216 448 184 16 "$FLASH_YELLOW" "praise $card" 5
-    menu_wait_colour "$E2E_WIN" 152 112 24 16 "$FLASH_WHITE" "answer title $card" 30
+    menu_wait_colour "$E2E_WIN" 152 112 24 16 "$FLASH_WHITE" "answer title $card" 5
   done
   # The closing screen: END OF DRILL on row 4, the key prompt on row 25.
   menu_wait_colour "$E2E_WIN" 264 48 96 16 "$FLASH_WHITE" "end of drill" 8

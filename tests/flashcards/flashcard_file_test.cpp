@@ -62,6 +62,9 @@ const std::vector<LoadCase>& LoadCases() {
        Lines({"P,A", "X,Y", "Z,*END", "*END,*END"}), "Input past end of file"},
       // A quote is an ordinary character.
       {"Quotes", Lines({"P,A", "\"X,Y\"", "*END,*END"}), 2, Lines({"P,A", "\"X,Y\"", "*END,*END"})},
+      // The old runtime's longest text: the rest of the field is skipped.
+      {"FieldOf40000Characters", Lines({"P,A", std::string(40000, 'X') + ",B", "*END,*END"}), 2,
+       Lines({"P,A", std::string(32767, 'X') + ",B", "*END,*END"})},
       {"EndsBeforeItsEndLine", Lines({"P,A", "X,Y", "V"}), 2, Lines({"P,A", "X,Y", "*END,*END"}),
        "Input past end of file"},
   };

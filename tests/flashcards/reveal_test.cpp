@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,30 @@ TEST_F(RevealTest, AKeyTypedDuringTheWipeEndsTheWaitAfterAWrongAnswer) {
   EXPECT_TRUE(typed);
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_GT(closing_s, 0) << "the closing screen";
+}
+
+TEST_F(RevealTest, RunsAtDrawingSpeed) {
+  double begun_s = -1, ended_s = -1;
+  std::chrono::steady_clock::time_point begun, ended;
+  WatchPolls([&](std::vector<platform::HostEvent>&) {
+    if (begun_s < 0 && WipeUnderWay()) {
+      begun_s = hb->now();
+      begun = std::chrono::steady_clock::now();
+    } else if (begun_s >= 0 && ended_s < 0 && !WipeUnderWay()) {
+      ended_s = hb->now();
+      ended = std::chrono::steady_clock::now();
+    }
+  });
+  AnswerTheCard("hello");
+  script().When([this] { return WipeOver(); });
+  PressF10();
+  RunFlash();
+  ASSERT_GE(ended_s, 0);
+  const double wall_ms = std::chrono::duration<double, std::milli>(ended - begun).count();
+  std::printf("the wipe took %.2f ms of virtual time, %.2f ms of wall time\n",
+              1000 * (ended_s - begun_s), wall_ms);
+  // 281 steps of two lines and a pause of 0 each.
+  EXPECT_LT(ended_s - begun_s, 0.05);
 }
 
 }  // namespace
