@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "shows/palette_colour.h"
 
 namespace fly {
 
@@ -30,7 +31,7 @@ const std::array<std::vector<PaletteSetting>, 6> kPictureSettings = {{
 void StartPicture(platform::Machine& machine, Picture picture) {
   machine.screen().Clear();
   for (const PaletteSetting& s : kPictureSettings[static_cast<size_t>(picture)])
-    machine.screen().SetPalette(s.attr, 65536 * s.blue + 256 * s.green + s.red);
+    machine.screen().SetPalette(s.attr, PaletteColour(s.red, s.green, s.blue));
 }
 
 void Polyline(platform::Screen& screen, std::initializer_list<Point> points, int colour) {

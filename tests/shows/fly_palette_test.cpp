@@ -9,31 +9,37 @@
 
 namespace {
 
-using fly_test::Rgb;
-
 struct PaletteRow {
   int cycle, picture;
   std::map<int, int32_t> entries;  // those that differ from the standard colours
 };
 
-constexpr int32_t kBlack = Rgb(0, 0, 0), kRed = Rgb(40, 0, 0), kBrown = Rgb(16, 7, 0);
+constexpr int32_t kBlack = PaletteColour(0, 0, 0), kRed = PaletteColour(40, 0, 0),
+                  kBrown = PaletteColour(16, 7, 0), kGrey = PaletteColour(21, 21, 21),
+                  kWhite = PaletteColour(63, 63, 63);
+// The backgrounds of the first three pictures and the blues of attribute 9.
+constexpr int32_t kBlue48 = PaletteColour(0, 0, 48), kBlue63 = PaletteColour(0, 0, 63),
+                  kBlue37 = PaletteColour(0, 0, 37), kBlue34 = PaletteColour(0, 0, 34),
+                  kBlue32 = PaletteColour(0, 0, 32);
 
+// clang-format off
 const std::vector<PaletteRow> kPalettes = {
-    {1, 1, {{0, Rgb(0, 0, 48)}, {1, kBlack}}},
+    {1, 1, {{0, kBlue48}, {1, kBlack}}},
     // Attribute 4 and 9 still standard in the first cycle.
-    {1, 2, {{0, Rgb(0, 0, 63)}, {1, kBlack}}},
-    {1, 3, {{0, Rgb(0, 0, 37)}, {1, kBlack}, {6, kBrown}}},
-    {1, 4, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 34)}}},
-    {1, 5, {{0, Rgb(63, 63, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 48)}}},
-    {1, 6, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    {1, 2, {{0, kBlue63}, {1, kBlack}}},
+    {1, 3, {{0, kBlue37}, {1, kBlack}, {6, kBrown}}},
+    {1, 4, {{0, kGrey},   {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue34}}},
+    {1, 5, {{0, kWhite},  {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue48}}},
+    {1, 6, {{0, kGrey},   {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue32}}},
     // From the second cycle on the red and the flag's blue carry into pictures 1 to 3.
-    {2, 1, {{0, Rgb(0, 0, 48)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
-    {2, 2, {{0, Rgb(0, 0, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
-    {2, 3, {{0, Rgb(0, 0, 37)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
-    {2, 4, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 34)}}},
-    {2, 5, {{0, Rgb(63, 63, 63)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 48)}}},
-    {2, 6, {{0, Rgb(21, 21, 21)}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, Rgb(0, 0, 32)}}},
+    {2, 1, {{0, kBlue48}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue32}}},
+    {2, 2, {{0, kBlue63}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue32}}},
+    {2, 3, {{0, kBlue37}, {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue32}}},
+    {2, 4, {{0, kGrey},   {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue34}}},
+    {2, 5, {{0, kWhite},  {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue48}}},
+    {2, 6, {{0, kGrey},   {1, kBlack}, {4, kRed}, {6, kBrown}, {9, kBlue32}}},
 };
+// clang-format on
 
 class FlyPalette : public fly_test::FlyShow {};
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using fly_test::CountAttr;
+using kzo_test::CountAttr;
 using platform::Frame;
 
 struct Sample {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,30 +12,25 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "shows/fly_show.h"
+#include "shows/palette_colour.h"
 #include "tests/support/program_test.h"
 #include "tests/support/run.h"
 #include "tests/support/watched_backend.h"
 
 namespace fly_test {
 
-constexpr int32_t Rgb(int red, int green, int blue) {
-  return 65536 * blue + 256 * green + red;
-}
-
 // The picture (1-6) whose palette the screen shows, 0 for none: the backgrounds tell them
 // apart but for the rings and the flag, whose blues (attribute 9) differ.
 inline int PictureShown(const platform::Frame& frame) {
   const auto& p = frame.palette();
-  if (p[0] == Rgb(0, 0, 48)) return 1;
-  if (p[0] == Rgb(0, 0, 63)) return 2;
-  if (p[0] == Rgb(0, 0, 37)) return 3;
-  if (p[0] == Rgb(21, 21, 21) && p[9] == Rgb(0, 0, 34)) return 4;
-  if (p[0] == Rgb(63, 63, 63)) return 5;
-  if (p[0] == Rgb(21, 21, 21) && p[9] == Rgb(0, 0, 32)) return 6;
+  if (p[0] == PaletteColour(0, 0, 48)) return 1;
+  if (p[0] == PaletteColour(0, 0, 63)) return 2;
+  if (p[0] == PaletteColour(0, 0, 37)) return 3;
+  if (p[0] == PaletteColour(21, 21, 21) && p[9] == PaletteColour(0, 0, 34)) return 4;
+  if (p[0] == PaletteColour(63, 63, 63)) return 5;
+  if (p[0] == PaletteColour(21, 21, 21) && p[9] == PaletteColour(0, 0, 32)) return 6;
   return 0;
 }
-
-using kzo_test::CountAttr;
 
 constexpr platform::HostKey kLetterKey{'x', 0};
 constexpr platform::HostKey kF10Key{0, platform::scan::kF10};

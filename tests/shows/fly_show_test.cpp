@@ -88,8 +88,8 @@ TEST_F(FlyShow, AfterTheScrollOnlyTheBackgroundIsLeft) {
   });
   EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded);
   EXPECT_NEAR(hb->now(), 0.5, 0.01) << "the key ends the wait";
-  EXPECT_EQ(fly_test::CountAttr(frame(), 0), kAllPixels);
-  EXPECT_EQ(frame().palette()[0], fly_test::Rgb(0, 0, 37));
+  EXPECT_EQ(kzo_test::CountAttr(frame(), 0), kAllPixels);
+  EXPECT_EQ(frame().palette()[0], PaletteColour(0, 0, 37));
 }
 
 TEST_F(FlyShow, TheScrollWaitsTwoSecondsAtRowThirtyThenMovesThePictureUp) {
@@ -100,7 +100,7 @@ TEST_F(FlyShow, TheScrollWaitsTwoSecondsAtRowThirtyThenMovesThePictureUp) {
   });
   EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded);
   EXPECT_NEAR(hb->now(), 2, 0.01);
-  EXPECT_EQ(fly_test::CountAttr(frame(), 0), kAllPixels);
+  EXPECT_EQ(kzo_test::CountAttr(frame(), 0), kAllPixels);
   EXPECT_EQ(machine->text().Row(), platform::Text::kRows);
   EXPECT_EQ(machine->text().Column(), 1);
 }
@@ -137,7 +137,7 @@ TEST_F(FlyShow, FTenDuringAHoldLeavesAtOnceForTheMenuOnACleanScreen) {
   EXPECT_EQ(r.outcome, RunResult::Outcome::kStarted);
   EXPECT_EQ(std::filesystem::path(r.started), dir.path() / "KZOMENU.EXE");
   EXPECT_NEAR(hb->now(), 11, 0.01);
-  EXPECT_EQ(fly_test::CountAttr(frame(), 0), kAllPixels);
+  EXPECT_EQ(kzo_test::CountAttr(frame(), 0), kAllPixels);
 }
 
 TEST_F(FlyShow, FTenInTheScrollWaitLeavesAtOnce) {
