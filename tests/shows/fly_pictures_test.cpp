@@ -42,6 +42,8 @@ TEST_F(FlyPictures, Bunny) {
                     {"right iris", 335, 160, 12},
                     {"left pupil", 300, 160, 1},
                     {"right pupil", 340, 160, 1},
+                    // Each nose circle is filled as it is drawn: the left one grey all
+                    // through before the right one exists, its own crescent too.
                     {"nose, left circle's centre", 317, 172, 8},
                     {"nose, right circle's own part", 328, 172, 8},
                     {"nose, left circle's own part", 312, 172, 8},
@@ -191,6 +193,53 @@ TEST_F(FlyPictures, FlagOfStripesCantonStarsAndPole) {
     for (int x = 46; x <= 230; x += 46) star(x, y);
   EXPECT_EQ(stars, 50);
   EXPECT_EQ(CountAttr(f, 15, 5, 0, 276, 203), 50 * CountAttr(f, 15, 14, 6, 32, 23));
+}
+
+TEST_F(FlyPictures, SnowmanUnderTheSnowfall) {
+  const Frame f = FrameOf(5), flakes = fly_test::FlakesAlone();
+  std::vector<Sample> samples = {{"sky", 5, 5, 9},
+                                 {"sky's last row", 5, 359, 9},
+                                 {"ground", 5, 360, 0},
+                                 {"bottom ball", 320, 302, 15},
+                                 {"bottom ball on the ground", 320, 361, 15},
+                                 {"middle ball", 300, 208, 15},
+                                 {"head", 335, 140, 15},
+                                 {"left eye", 310, 130, 1},
+                                 {"right eye", 330, 130, 1},
+                                 {"nose's top edge", 320, 138, 1},
+                                 {"inside the nose", 319, 141, 15},
+                                 {"nose dot", 317, 140, 6},
+                                 {"nose dot", 320, 142, 6},
+                                 {"beside a nose dot", 321, 142, 15},
+                                 {"the lowest nose dot", 320, 146, 6},
+                                 {"no dot two rows lower", 320, 148, 15},
+                                 {"smile's middle", 320, 155, 4},
+                                 {"smile's left end", 306, 153, 4},
+                                 {"above the smile", 320, 150, 15},
+                                 {"pipe's stem", 330, 156, 1},
+                                 {"pipe's bowl", 344, 150, 1},
+                                 {"hat's brim", 292, 115, 1},
+                                 {"hat's crown", 320, 100, 1},
+                                 {"first button", 320, 185, 1},
+                                 {"third button", 320, 225, 1},
+                                 {"scarf's knot", 300, 170, 4},
+                                 {"scarf's end", 250, 168, 4},
+                                 {"scarf's left end", 196, 164, 4},
+                                 {"above the scarf's end", 250, 160, 9},
+                                 {"below the scarf's end", 250, 175, 9}};
+  // Where a flake fell, it shows instead.
+  for (Sample& s : samples)
+    if (flakes.At(s.x, s.y) == 15) s.attr = 15;
+  ExpectSamples(f, samples);
+  // The smile: six arcs through the lower halves of flat ellipses, none above the centre row.
+  EXPECT_EQ(CountAttr(f, 4, 300, 140, 340, 152), 0);
+  EXPECT_GT(CountAttr(f, 4, 300, 153, 340, 156), 30);
+  // The scarf's end, a band about 7 rows high along 105 columns, is red; the sky around it
+  // is not.
+  const int band = CountAttr(f, 4, 180, 150, 295, 180);
+  EXPECT_GT(band, 650);
+  EXPECT_LT(band, 850);
+  EXPECT_EQ(CountAttr(f, 4, 0, 0, 639, 149) + CountAttr(f, 4, 0, 181, 639, 479), 0);
 }
 
 }  // namespace

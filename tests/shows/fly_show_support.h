@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
+#include "shows/fly_pictures.h"
 #include "shows/fly_show.h"
 #include "shows/palette_colour.h"
 #include "tests/support/program_test.h"
@@ -110,5 +111,19 @@ class FlyShow : public kzo_test::ProgramTest {
     return shot;
   }
 };
+
+// The snowfall of cycle `cycle` alone, drawn on a screen of attribute 0 by a generator that
+// starts where the show's does.
+inline platform::Frame FlakesAlone(int cycle = 1) {
+  platform::HeadlessBackend hb;
+  platform::Machine machine(hb);
+  machine.Run([cycle](platform::Machine& m) {
+    for (int c = 1; c <= cycle; ++c) {
+      m.screen().SetMode();
+      for (int flake = 0; flake < 3500; ++flake) fly::Snowflake(m);
+    }
+  });
+  return machine.screen().frame();
+}
 
 }  // namespace fly_test
