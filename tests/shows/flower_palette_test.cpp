@@ -65,6 +65,12 @@ TEST_F(CyclePaletteTest, TheSetsFollowEachOtherAWaitApartAndTheRotationIsSeamles
       EXPECT_NEAR(palettes[i].t_s - palettes[i - 1].t_s, kSetWait_s, 0.002);
     }
   }
+  // Silent throughout, and no file made beside the menu.
+  EXPECT_TRUE(hb->sounds().empty());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<std::filesystem::path>{"KZOMENU.EXE"});
 }
 
 // A set's wait that would end after second 86399 waits for midnight and then its full time:
