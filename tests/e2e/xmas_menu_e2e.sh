@@ -13,8 +13,7 @@ span_s=${XMAS_SPAN_S:-10}
 cpu_limit=${XMAS_CPU_LIMIT:-10}  # per cent of one core; a shared runner is noisy
 rss_growth_limit_kb=1024
 
-# Time on the processor of all the process's threads, in nanoseconds; its resident size in kB.
-cpu_ns() { cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}'; }
+# The process's resident size in kB.
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 
 e2e_pack
@@ -36,11 +35,6 @@ sky=$(e2e_pixel "$E2E_SHOT" 10 10)
   e2e_fail "the sky at (10,10) is $sky, not bright blue (see $E2E_SHOT)"
 e2e_log "KZOXMAS started in the menu's place with its banner under a bright sky"
 
-# From here it only snows: its memory and processor time are measured over the span.
-rss_before=$(rss_kb "$menu_pid")
-cpu_before=$(cpu_ns "$menu_pid")
-t0=$(date +%s.%N)
-
 # A step every 0.22 s lowers the blue a level: 20 levels take under 5 s.
 start=$SECONDS
 while :; do
@@ -52,14 +46,11 @@ while :; do
 done
 e2e_log "the sky darkened to $sky"
 
-sleep "$(awk -v a="$t0" -v now="$(date +%s.%N)" -v s="$span_s" \
-  'BEGIN { r = s - (now - a); print (r > 0 ? r : 0) }')"
-t1=$(date +%s.%N)
-cpu_after=$(cpu_ns "$menu_pid")
+# From here it only snows: its memory and processor time are measured over the span.
+rss_before=$(rss_kb "$menu_pid")
+percent=$(e2e_cpu_percent "$menu_pid" "$span_s")
 rss_after=$(rss_kb "$menu_pid")
 e2e_running "$menu_pid" || e2e_fail "KZOXMAS ended while it snowed"
-percent=$(awk -v u=$((cpu_after - cpu_before)) -v a="$t0" -v b="$t1" \
-  'BEGIN { printf "%.2f", 100 * u / 1e9 / (b - a) }')
 e2e_log "over ${span_s} s: $percent % of one core, resident $rss_before kB then $rss_after kB"
 awk -v p="$percent" -v l="$cpu_limit" 'BEGIN { exit !(p > l) }' &&
   e2e_fail "KZOXMAS took $percent % of one core while it snowed"
