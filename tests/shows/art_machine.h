@@ -14,7 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 #include "shows/art.h"
-#include "shows/art_patterns.h"
+#include "shows/palette_colour.h"
 #include "tests/support/program_test.h"
 #include "tests/support/run.h"
 #include "tests/support/watched_backend.h"
@@ -51,10 +51,19 @@ constexpr std::array<Span, 3> kCycleSpans = {{
     {kPhaseTime_s[5], kRound_s - 1.5},
 }};
 
-// The palette every phase starts from: the show's colours with grey lines.
+// The show's 16 colours, written out here so that a wrong level in the program shows.
+constexpr std::array<int32_t, 16> kShowColours = {
+    PaletteColour(0, 0, 0),    PaletteColour(0, 0, 48),   PaletteColour(0, 48, 0),
+    PaletteColour(0, 48, 48),  PaletteColour(48, 0, 0),   PaletteColour(48, 0, 48),
+    PaletteColour(21, 16, 0),  PaletteColour(63, 63, 63), PaletteColour(48, 48, 48),
+    PaletteColour(0, 0, 63),   PaletteColour(0, 63, 0),   PaletteColour(0, 63, 63),
+    PaletteColour(63, 0, 0),   PaletteColour(63, 0, 63),  PaletteColour(63, 63, 0),
+    PaletteColour(63, 63, 63),
+};
+// The palette every phase starts from: the show's colours with the lines (attribute 7) grey.
 constexpr std::array<int32_t, 16> ResetColours() {
-  std::array<int32_t, 16> p = art::kArtPalette;
-  p[art::kLine] = art::kLineGrey;
+  std::array<int32_t, 16> p = kShowColours;
+  p[7] = PaletteColour(48, 48, 48);
   return p;
 }
 

@@ -22,8 +22,8 @@ class ArtPhaseTest : public art_test::ArtMachine {
  protected:
   // Whether the colours are those of a palette change: attribute 1-15 set to `ArtPalette` 1-14.
   static bool OneOfTheShowsColours(int32_t colour) {
-    return std::find(art::kArtPalette.begin() + 1, art::kArtPalette.begin() + 15, colour) !=
-           art::kArtPalette.begin() + 15;
+    const auto& show = art_test::kShowColours;
+    return std::find(show.begin() + 1, show.begin() + 15, colour) != show.begin() + 15;
   }
   // The attributes in which two palettes differ.
   static std::vector<int> Differ(const std::array<int32_t, 16>& a,
