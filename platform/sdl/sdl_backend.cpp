@@ -26,9 +26,11 @@ constexpr double kTextWait_s = 0.05;
 // Events are taken from the display when it has sent something, and at least this often (for
 // what comes another way: the signal to end, events SDL makes itself).
 constexpr double kPumpInterval_s = 0.016;
-// A busy poll that finds nothing for a while idles up to this long each time.
+// A busy poll (an idle of a millisecond or less) that finds nothing for longer than a frame
+// idles up to this long each time.
+constexpr double kBusyPollIdle_s = 0.001;
+constexpr double kQuietSpell_s = 0.025;
 constexpr double kLongPollIdle_s = 0.02;
-constexpr int kQuickIdles = 8;
 
 // SDL's drivers that show nothing: it falls back to them when there is no display.
 bool ShowsNothing(const char* driver) {
@@ -106,16 +108,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title, std::string& err
     height = kH * scale;
   }
   b->window_ = SDL_CreateWindow(title, x, y, width, height, SDL_WINDOW_RESIZABLE);
-  if (b->window_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-  if (b->window_ && !b->renderer_)
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (b->renderer_)
-    b->texture_ = SDL_CreateTexture(b->renderer_, SDL_PIXELFORMAT_RGB888,
-                                    SDL_TEXTUREACCESS_STREAMING, kW, kH);
-  if (!b->texture_) {
+  if (!b->window_) {
     error = SDL_GetError();
     return nullptr;
   }
+  b->output_ = WindowOutput::Open(b->window_, error);
+  if (!b->output_) return nullptr;
   SDL_SetWindowMinimumSize(b->window_, kW, kH);
   // The driver's pointer is drawn into the picture; the host's would only be in the way.
   SDL_ShowCursor(SDL_DISABLE);
@@ -131,50 +129,18 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const char* title, std::string& err
 
 SdlBackend::~SdlBackend() {
   audio_.reset();
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  output_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
 void SdlBackend::Present(const Frame& frame) {
-  quiet_idles_ = 0;
-  void* target = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
-  if (pitch == kW * static_cast<int>(sizeof(uint32_t))) {
-    frame.ToXrgb(static_cast<uint32_t*>(target));
-  } else {
-    pixels_.resize(static_cast<size_t>(kW) * kH);
-    frame.ToXrgb(pixels_.data());
-    for (int row = 0; row < kH; ++row)
-      std::memcpy(static_cast<uint8_t*>(target) + static_cast<size_t>(row) * pitch,
-                  pixels_.data() + static_cast<size_t>(row) * kW, kW * sizeof(uint32_t));
-  }
-  SDL_UnlockTexture(texture_);
-  Redraw();
+  active_s_ = MonotonicSeconds();
+  output_->Show(frame);
 }
 
 void SdlBackend::Redraw() {
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  FrameViewport v = FitFrame(out_w, out_h);
-  SDL_Rect dst{v.x, v.y, kW * v.scale, kH * v.scale};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
-}
-
-// The frame's place in the renderer's pixels, and how many of them make one window unit (more
-// than one on a dense screen).
-FrameViewport SdlBackend::OutputViewport(double& per_unit_x, double& per_unit_y) const {
-  int win_w = 0, win_h = 0, out_w = 0, out_h = 0;
-  SDL_GetWindowSize(window_, &win_w, &win_h);
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  per_unit_x = win_w > 0 ? static_cast<double>(out_w) / win_w : 1;
-  per_unit_y = win_h > 0 ? static_cast<double>(out_h) / win_h : 1;
-  return FitFrame(out_w, out_h);
+  output_->Redraw();
 }
 
 void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
@@ -191,7 +157,7 @@ void SdlBackend::PollEvents(std::vector<HostEvent>& out) {
   SDL_Event e;
   while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) TakeEvent(e, out);
   if (pending_key_ && MonotonicSeconds() - pending_since_s_ >= kTextWait_s) FlushPendingKey(out);
-  if (out.size() != events_before) quiet_idles_ = 0;
+  if (out.size() != events_before) active_s_ = now_s;
 }
 
 void SdlBackend::TakeEvent(const SDL_Event& e, std::vector<HostEvent>& out) {
@@ -281,7 +247,7 @@ void SdlBackend::FlushPendingKey(std::vector<HostEvent>& out) {
 
 void SdlBackend::PointerAt(int window_x, int window_y, std::vector<HostEvent>& out) {
   double per_x = 1, per_y = 1;
-  FrameViewport v = OutputViewport(per_x, per_y);
+  FrameViewport v = output_->Viewport(per_x, per_y);
   int x = 0, y = 0;
   WindowToFrame(v, static_cast<int>(window_x * per_x), static_cast<int>(window_y * per_y), x, y);
   if (x == pointer_x_ && y == pointer_y_) return;
@@ -312,9 +278,11 @@ void SdlBackend::Idle(double timeout_s) {
   if (expose_ || timeout_s <= 0) return;
   double wait_s = std::clamp(timeout_s, 0.0, 1.0);
   // A program's busy poll that keeps finding nothing: give the processor away longer, up to
-  // 20 ms. The wait below wakes as soon as the display sends input, so keys stay prompt.
-  if (wait_s < kLongPollIdle_s && ++quiet_idles_ > kQuickIdles)
-    wait_s = std::min(kLongPollIdle_s, wait_s * (quiet_idles_ - kQuickIdles + 1));
+  // 20 ms. The wait below wakes as soon as the display sends input, so keys stay prompt; a
+  // frame not yet shown is never held, as one is shown less than a frame ago.
+  const double quiet_s = MonotonicSeconds() - active_s_;
+  if (wait_s <= kBusyPollIdle_s && quiet_s > kQuietSpell_s)
+    wait_s = std::min(kLongPollIdle_s, quiet_s / 2);
   if (display_fd_ < 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(wait_s));
     return;
@@ -339,7 +307,7 @@ void SdlBackend::WarpPointer(int x, int y) {
   x = std::clamp(x, 0, kW - 1);
   y = std::clamp(y, 0, kH - 1);
   double per_x = 1, per_y = 1;
-  FrameViewport v = OutputViewport(per_x, per_y);
+  FrameViewport v = output_->Viewport(per_x, per_y);
   int ox = 0, oy = 0;
   FrameToWindow(v, x, y, ox, oy);
   SDL_WarpMouseInWindow(window_, static_cast<int>(ox / per_x), static_cast<int>(oy / per_y));

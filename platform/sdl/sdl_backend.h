@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/window_output.h"
 
 namespace platform {
 
@@ -57,7 +58,6 @@ class SdlBackend : public Backend {
  private:
   SdlBackend() = default;
   void Redraw();
-  FrameViewport OutputViewport(double& per_unit_x, double& per_unit_y) const;
   void TakeEvent(const SDL_Event& event, std::vector<HostEvent>& out);
   void TakeText(const char* utf8, std::vector<HostEvent>& out);
   void FlushPendingKey(std::vector<HostEvent>& out);
@@ -65,9 +65,7 @@ class SdlBackend : public Backend {
   void PointerAt(int window_x, int window_y, std::vector<HostEvent>& out);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<uint32_t> pixels_;  // for a texture whose rows are padded
+  std::unique_ptr<WindowOutput> output_;
   std::unique_ptr<SdlAudio> audio_;
   // A key down that may type a character, waiting for its text event.
   std::optional<HostKey> pending_key_;
@@ -76,7 +74,7 @@ class SdlBackend : public Backend {
   double pumped_s_ = -1;  // when events were last taken from the display
   bool expose_ = false;
   int pointer_x_ = -1, pointer_y_ = -1;
-  int quiet_idles_ = 0;  // idles in a row with no event taken in and no frame shown
+  double active_s_ = 0;  // when an event was last taken in or a frame shown
 };
 
 }  // namespace platform
