@@ -81,7 +81,7 @@ std::string Keyboard::TakeBlocking() {
   while (buffer_.empty()) {
     machine_.PumpEvents();
     if (!buffer_.empty()) break;
-    machine_.backend().Idle(kKeyWaitIdle_s);
+    machine_.Idle(kKeyWaitIdle_s);
   }
   std::string key = std::move(buffer_.front());
   buffer_.pop_front();

@@ -47,7 +47,7 @@ void Machine::Poll(PollSource source, bool changed, double idle_s) {
   run.quiet_reads = only_polls && !changed ? run.quiet_reads + 1 : 0;
   // A quick read gives nothing away on the host; under test it stands for the moment the
   // read took, so that a loop drawing until the clock moves on still ends.
-  backend_.Idle(run.quiet_reads > kQuickReads ? idle_s : 0);
+  Idle(run.quiet_reads > kQuickReads ? idle_s : 0);
   PumpEvents();
   keyboard_.DispatchTraps();
 }
@@ -57,9 +57,19 @@ void Machine::BeginBlockingStep() {
   keyboard_.DispatchTraps();
 }
 
+void Machine::Idle(double timeout_s) {
+  // A change not yet shown goes out at the end of its frame slot.
+  if (timeout_s > 0 && screen_.frame().version() != presented_version_)
+    timeout_s = std::min(timeout_s, std::max(last_present_s_ + kFrameInterval_s - Now(), 0.0));
+  backend_.Idle(timeout_s);
+}
+
 void Machine::PumpEvents() {
   last_pump_s_ = Now();
   steps_since_pump_ = 0;
+  // What the program drew in answer to the events before goes out before new events change
+  // the picture (the pointer's move), so a pointer move and its answer share one frame.
+  Present(false);
   events_.clear();
   backend_.PollEvents(events_);
   for (const HostEvent& e : events_) {
@@ -79,7 +89,7 @@ void Machine::PumpEvents() {
         break;
     }
   }
-  Present(false);
+  if (expose_) Present(false);
 }
 
 void Machine::Present(bool force) {
@@ -99,7 +109,7 @@ void Machine::WaitUntil(double until_s, const std::function<bool()>& done) {
     if (done && done()) return;
     double now = Now();
     if (now >= until_s) return;
-    backend_.Idle(std::min(until_s - now, kWaitSlice_s));
+    Idle(std::min(until_s - now, kWaitSlice_s));
   }
 }
 

@@ -83,6 +83,9 @@ class Machine {
   // `done` (when given) ends the wait early.
   void WaitUntil(double until_s, const std::function<bool()>& done = {});
   double Now() { return backend_.MonotonicSeconds(); }
+  // Give the processor away for about `timeout_s` (0: not at all), waking at the end of the
+  // frame slot of a change not yet shown, so it is shown then.
+  void Idle(double timeout_s);
 
   // Run a program's entry on this machine until it ends or starts another; files are closed
   // and sound stopped before this returns. An uncaught error prints its report.

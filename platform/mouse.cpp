@@ -103,14 +103,16 @@ void MouseDriver::Reset(MouseRegisters& regs) {
 // A polling step even without a mouse, so that a loop waiting on it gives the processor away.
 void MouseDriver::Status(MouseRegisters& regs) {
   if (!present_) return machine_.Poll(PollSource::kMouse, false);
+  const bool changed = x_ != status_x_ || y_ != status_y_ || buttons_ != status_buttons_;
+  // The events first, then the answer: what the program draws in answer to a move then goes
+  // out in the same frame as the pointer's move.
+  machine_.Poll(PollSource::kMouse, changed);
   regs.bx = static_cast<int16_t>(buttons_);
   regs.cx = static_cast<int16_t>(x_);
   regs.dx = static_cast<int16_t>(y_);
-  bool changed = x_ != status_x_ || y_ != status_y_ || buttons_ != status_buttons_;
   status_x_ = x_;
   status_y_ = y_;
   status_buttons_ = buttons_;
-  machine_.Poll(PollSource::kMouse, changed);
 }
 
 void MouseDriver::Counts(MouseRegisters& regs, std::array<int, 3>& counts,

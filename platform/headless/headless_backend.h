@@ -80,7 +80,11 @@ class HeadlessBackend : public Backend {
   int pointer_warps() const { return warps_; }
 
   // Backend.
-  void Present(const Frame&) override {}  // tests read the frame from the machine
+  // Tests read the frame from the machine; `OnPresent` sees each frame as it is shown.
+  void Present(const Frame& frame) override {
+    if (on_present_) on_present_(frame);
+  }
+  void OnPresent(std::function<void(const Frame&)> handler) { on_present_ = std::move(handler); }
   void PollEvents(std::vector<HostEvent>& out) override;
   double MonotonicSeconds() override { return now_s_; }
   TimeOfDay LocalTime() override;
@@ -109,6 +113,7 @@ class HeadlessBackend : public Backend {
   std::vector<SoundItem> sounds_;
   std::vector<std::vector<std::string>> children_;
   std::function<int(const std::vector<std::string>&)> on_child_;
+  std::function<void(const Frame&)> on_present_;
   int warps_ = 0, sound_stops_ = 0;
 };
 

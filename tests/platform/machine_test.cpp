@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 
@@ -49,6 +51,58 @@ TEST(MachineTest, HeadlessLocalTimeCrossesMidnightIntoTheNextDate) {
   EXPECT_EQ(t.year, 2027);
   EXPECT_EQ(t.month, 1);
   EXPECT_EQ(t.day, 1);
+}
+
+// Busy polling of the keys until the virtual clock reaches `t_s`.
+void PollKeysUntil(HeadlessBackend& hb, Machine& m, double t_s) {
+  while (hb.now() < t_s) m.keyboard().Inkey();
+}
+
+TEST(MachineTest, AChangeAfterAQuietSpellIsShownAtOnceALaterOneAtTheEndOfItsFrameSlot) {
+  HeadlessBackend hb;
+  Machine m(hb);
+  std::vector<double> shown;
+  hb.OnPresent([&](const platform::Frame&) { shown.push_back(hb.now()); });
+  m.screen().Pixel(1, 1, 4);
+  PollKeysUntil(hb, m, 0.005);
+  m.screen().Pixel(2, 1, 4);
+  PollKeysUntil(hb, m, 0.1);
+  m.screen().Pixel(3, 1, 4);
+  PollKeysUntil(hb, m, 0.2);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_LT(shown[0], 0.0001);
+  EXPECT_NEAR(shown[1], shown[0] + 1.0 / 60, 0.0001);
+  EXPECT_NEAR(shown[2], 0.1, 0.0011);
+}
+
+TEST(MachineTest, APointerMoveIsShownWithWhatTheProgramDrewInAnswer) {
+  HeadlessBackend hb;
+  Machine m(hb);
+  platform::MouseRegisters regs{0, 0, 0, 0};
+  m.mouse().Interrupt(regs);
+  regs = {1, 0, 0, 0};
+  m.mouse().Interrupt(regs);
+  PollKeysUntil(hb, m, 0.1);
+  struct Shown {
+    double t_s;
+    int pointer_x, answer;
+  };
+  std::vector<Shown> shown;
+  hb.OnPresent([&](const platform::Frame& f) {
+    shown.push_back({hb.now(), f.pointer().x, f.At(5, 5)});
+  });
+  hb.script().At(0.5).Move(100, 100);
+  while (hb.now() < 0.6) {
+    regs = {3, 0, 0, 0};
+    m.mouse().Interrupt(regs);
+    if (regs.cx == 100 && m.screen().Point(5, 5) == 0) m.screen().FilledBox(0, 0, 10, 10, 4);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NEAR(shown.front().t_s, 0.5, 0.0001);
+  for (const Shown& s : shown) {
+    EXPECT_EQ(s.pointer_x, 100) << s.t_s;
+    EXPECT_EQ(s.answer, 4) << s.t_s;
+  }
 }
 
 }  // namespace
