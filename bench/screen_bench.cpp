@@ -42,6 +42,26 @@ void BM_FrameToXrgb(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameToXrgb)->Unit(benchmark::kMicrosecond);
 
+// Capturing the whole screen and stamping it back with exclusive-or, as the clock's hands do
+// with their pieces of the face.
+void BM_FullScreenCapture(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  for (auto _ : state) benchmark::DoNotOptimize(m.screen().GetImage(0, 0, 639, 479));
+}
+BENCHMARK(BM_FullScreenCapture)->Unit(benchmark::kMicrosecond);
+
+void BM_FullScreenPutXor(benchmark::State& state) {
+  platform::HeadlessBackend hb;
+  platform::Machine m(hb);
+  m.screen().SetMode();
+  m.screen().Ellipse(320, 240, 200, 14);
+  const platform::Capture image = m.screen().GetImage(0, 0, 639, 479);
+  for (auto _ : state) m.screen().PutXor(0, 0, image);
+}
+BENCHMARK(BM_FullScreenPutXor)->Unit(benchmark::kMicrosecond);
+
 // A full screen of text, 2,400 characters, in items of range(0) characters: 80 (a row an
 // item) or 1 (a step per character).
 void BM_FullScreenOfText(benchmark::State& state) {

@@ -61,6 +61,20 @@ size_t NearestOnPath(const std::vector<PixelOffset>& path, Point2 p) {
   return best;
 }
 
+// Eight pixels a word: byte by byte the compiler fears the two rows overlap and takes one at
+// a time.
+void XorRow(uint8_t* row, const uint8_t* stamp, size_t width) {
+  size_t x = 0;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t screen = 0, bits = 0;
+    std::memcpy(&screen, row + x, 8);
+    std::memcpy(&bits, stamp + x, 8);
+    screen ^= bits & 0x0F0F0F0F0F0F0F0Full;
+    std::memcpy(row + x, &screen, 8);
+  }
+  for (; x < width; ++x) row[x] ^= stamp[x] & 15;
+}
+
 }  // namespace
 
 Screen::Screen(Machine& machine) : machine_(machine) {}
@@ -189,11 +203,9 @@ Capture Screen::GetImage(int x1, int y1, int x2, int y2) const {
 void Screen::PutXor(int x, int y, const Capture& image) {
   if (x < 0 || y < 0 || x + image.width > kW || y + image.height > kH)
     throw BasicError(ErrorCode::kIllegalFunctionCall);
-  for (int iy = 0; iy < image.height; ++iy) {
-    uint8_t* row = frame_.pixels() + (y + iy) * kW + x;
-    const uint8_t* src = image.pixels.data() + static_cast<size_t>(iy) * image.width;
-    for (int ix = 0; ix < image.width; ++ix) row[ix] ^= src[ix] & 15;
-  }
+  const size_t width = static_cast<size_t>(image.width);
+  for (int iy = 0; iy < image.height; ++iy)
+    XorRow(frame_.pixels() + (y + iy) * kW + x, image.pixels.data() + iy * width, width);
   Changed();
 }
 

@@ -325,6 +325,23 @@ TEST_F(ScreenTest, FillsPaintOverOtherColoursAndPassThroughTheFillColour) {
   EXPECT_EQ(Count(2), 640 * 480 - 41 * 41);
 }
 
+TEST_F(ScreenTest, AnExclusiveOrStampCombinesEveryPixelWhateverItsWidth) {
+  for (int width : {1, 7, 8, 9, 16, 17, 639, 640}) {
+    screen.Clear();
+    for (int x = 0; x < 640; ++x) screen.Pixel(x, 10, x % 16);
+    platform::Capture stamp;
+    stamp.width = width;
+    stamp.height = 1;
+    for (int i = 0; i < width; ++i) stamp.pixels.push_back(static_cast<uint8_t>(i * 37));
+    const int left = 640 - width;
+    screen.PutXor(left, 10, stamp);
+    for (int i = 0; i < width; ++i)
+      ASSERT_EQ(screen.Point(left + i, 10), ((left + i) % 16) ^ (stamp.pixels[i] & 15))
+          << width << " at " << i;
+    EXPECT_EQ(screen.Point(left - 1, 10), left == 0 ? -1 : (left - 1) % 16);
+  }
+}
+
 TEST_F(ScreenTest, AnExclusiveOrStampTwiceRestoresTheScreen) {
   screen.FilledBox(0, 0, 23, 16, 4);
   screen.FilledBox(5, 5, 10, 10, 15);
