@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The test command. Builds the normal and the sanitizer (ASan + UBSan) configurations and the
 # fuzz targets, runs the tests of the sanitizer build, every fuzz target for a short while,
-# every benchmark in a short mode and the idle processor-time check, and last the tests of
-# the normal build with the real-window ones under a private X server. Stops at the first
-# failure; ends with ctest's summary line.
+# every benchmark in a short mode, the idle processor-time check and the window-presenting
+# figures, and last the tests of the normal build with the real-window ones under a private X
+# server. Stops at the first failure; ends with ctest's summary line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -67,6 +67,9 @@ done
 
 step "Idle processor time"
 KZO_IDLE_LIMIT=${KZO_IDLE_LIMIT:-2.5} bash bench/idle_cpu.sh build 10
+
+step "Window presenting, short"
+KZO_WINDOW_SLACK=${KZO_WINDOW_SLACK:-2} bash bench/window_present.sh build 1 3
 
 step "Tests of the normal build, real windows included"
 status=0
