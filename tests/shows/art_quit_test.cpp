@@ -58,6 +58,8 @@ TEST_F(ArtQuitTest, FTenWhileTheQuiltIsDrawnLeavesThereAFillThatHadBegunFinished
   ExpectBackToTheMenu(r);
   // No wait: only the moments its clock readings took.
   EXPECT_LT(hb->now(), 0.001);
+  // Nothing was drawn after the key: the one change since is the clear of the way back.
+  EXPECT_EQ(machine->screen().frame().version(), before.version() + 1);
   // Part of the quilt is there, each half of a tile one colour.
   const int drawn = art_test::kWidth * art_test::kHeight - art_test::CountAttr(before, 0);
   EXPECT_GT(drawn, 10000);

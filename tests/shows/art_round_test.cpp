@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -138,6 +139,13 @@ TEST_F(ArtRoundTest, EveryTileDotAndPaletteChangeComesFromTheGeneratorsNumbersIn
   EXPECT_EQ(differ, 0) << kzo_test::SaveFrame(f[1], "dots");
   EXPECT_EQ(SeenPalettes(kCycleSpans[2]), CyclePalettes(r));
   EXPECT_EQ(f[2].palette(), SeenPalettes(kCycleSpans[2]).back());
+
+  // Silent throughout, and no file made beside the menu.
+  EXPECT_TRUE(hb->sounds().empty());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files.push_back(entry.path().filename());
+  EXPECT_EQ(files, std::vector<std::filesystem::path>{"KZOMENU.EXE"});
 }
 
 }  // namespace
