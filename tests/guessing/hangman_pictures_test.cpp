@@ -194,11 +194,18 @@ TEST_F(PicturesTest, TheSadMouthIsARedBarUnderGreyArcs) {
       red += At(x, y) == kRed;
     }
   EXPECT_GT(red, 30);
-  // The arcs over the middle of the bar.
+  // The arcs over the middle of the bar, their ends beside it: each from the point of its flat
+  // ellipse at parameter 0.14 to the one at 3.
   for (const Probe& p : std::vector<Probe>{{218, 120, kLightGrey},
                                            {218, 121, kLightGrey},
                                            {218, 122, kLightGrey},
-                                           {218, 123, kRed}})
+                                           {218, 123, kRed},
+                                           {228, 122, kLightGrey},
+                                           {208, 122, kLightGrey},
+                                           {228, 124, kLightGrey},
+                                           {208, 124, kLightGrey},
+                                           {229, 124, kWhite},
+                                           {207, 124, kWhite}})
     EXPECT_EQ(At(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
