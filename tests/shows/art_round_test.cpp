@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,39 @@ Tile DrawTile(Random& r, bool fine) {
   do t.c2 = Nearest(r.Next() * 15 + 1);
   while (t.c2 == 7 || t.c2 > 15 || t.c2 == t.c1);
   return t;
+}
+
+// The pixels of the lines of all the draws of a quilt: for each draw the four tiles at (x1, y1),
+// (x2, y1), (x2, y2), (x1, y2), each a 17 x 17 outline and a diagonal, the first and third cut
+// from top right to bottom left, the other two from top left to bottom right. Lines are never
+// painted over, so a finished quilt shows every one of them and nothing else in attribute 7.
+std::vector<bool> QuiltLines(const std::vector<Tile>& tiles) {
+  std::vector<bool> lines(static_cast<size_t>(kWidth) * kHeight, false);
+  auto mark = [&lines](int x, int y) {
+    if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) lines[y * kWidth + x] = true;
+  };
+  for (const Tile& t : tiles) {
+    const int x2 = 639 - t.x1, y2 = 479 - t.y1;
+    for (auto [x, y, rising] :
+         {std::tuple{t.x1, t.y1, true}, {x2, t.y1, false}, {x2, y2, true}, {t.x1, y2, false}})
+      for (int d = -8; d <= 8; ++d) {
+        mark(x + d, y - 8);
+        mark(x + d, y + 8);
+        mark(x - 8, y + d);
+        mark(x + 8, y + d);
+        mark(x + d, rising ? y - d : y + d);
+      }
+  }
+  return lines;
+}
+
+// The first pixel where the frame's attribute-7 pixels and the lines part, or "none".
+std::string LinesFault(const Frame& f, const std::vector<bool>& lines) {
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      if ((f.At(x, y) == 7) != lines[y * kWidth + x])
+        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return "none";
 }
 
 // The 250 palettes of a colour cycle, each after its change, from the phase's reset.
@@ -104,41 +139,63 @@ class ArtRoundTest : public art_test::ArtMachine {
 
 TEST_F(ArtRoundTest, EveryTileDotAndPaletteChangeComesFromTheGeneratorsNumbersInTurn) {
   RecordChanges();
-  const std::vector<Frame> f = FramesAt({kPhaseTime_s[1], kPhaseTime_s[5], kRound_s - 1.0});
+  const std::vector<Frame> f =
+      FramesAt({kPhaseTime_s[1], kPhaseTime_s[3], kPhaseTime_s[5], kRound_s - 1.0});
+  const Frame &quilt = f[0], &fine = f[1];
   Random r = SeededAt(kNoon_s);
 
   // The quilt: each place of the upper left quarter shows the colours of the last tile drawn
   // there, the first in the half that faces the corner; a place never drawn stays background.
+  std::vector<Tile> tiles;
   std::map<std::pair<int, int>, Tile> last;
   for (int i = 0; i < 1000; ++i) {
-    const Tile t = DrawTile(r, false);
-    last[{t.x1, t.y1}] = t;
+    tiles.push_back(DrawTile(r, false));
+    last[{tiles.back().x1, tiles.back().y1}] = tiles.back();
   }
+  EXPECT_EQ(LinesFault(quilt, QuiltLines(tiles)), "none") << kzo_test::SaveFrame(quilt, "quilt");
   for (int cy = 8; cy <= 232; cy += 16)
     for (int cx = 8; cx <= 312; cx += 16) {
       const auto it = last.find({cx, cy});
       const std::set<int> upper = {it == last.end() ? 0 : it->second.c1};
       const std::set<int> lower = {it == last.end() ? 0 : it->second.c2};
-      const art_test::Halves h = art_test::TileHalves(f[0], cx, cy);
+      const art_test::Halves h = art_test::TileHalves(quilt, cx, cy);
       ASSERT_EQ(h.upper, upper) << "tile at (" << cx << ", " << cy << ") "
-                                << kzo_test::SaveFrame(f[0], "quilt");
+                                << kzo_test::SaveFrame(quilt, "quilt");
       ASSERT_EQ(h.lower, lower) << "tile at (" << cx << ", " << cy << ")";
     }
   EXPECT_EQ(SeenPalettes(kCycleSpans[0]), CyclePalettes(r));
 
-  // The fine quilt takes as many numbers in the same order; the cycle after it goes on from
-  // where it left the generator.
-  for (int i = 0; i < 1000; ++i) DrawTile(r, true);
+  // The fine quilt: the lines of all its draws. The last draw's eight fills were the last
+  // painted; away from the middle its tiles keep apart, so each seed shows its fill's colour
+  // unless a line of an earlier draw ran through it.
+  tiles.clear();
+  for (int i = 0; i < 1000; ++i) tiles.push_back(DrawTile(r, true));
+  EXPECT_EQ(LinesFault(fine, QuiltLines(tiles)), "none") << kzo_test::SaveFrame(fine, "fine");
+  const Tile& t = tiles.back();
+  ASSERT_TRUE(t.x1 <= 312 && t.y1 <= 232) << "this seed's last tile touches the middle";
+  const int x1 = t.x1, y1 = t.y1, x2 = 639 - x1, y2 = 479 - y1;
+  const struct {
+    int x, y, colour;
+  } seeds[] = {{x1 - 1, y1 - 1, t.c1}, {x2 + 1, y1 - 1, t.c1}, {x2 - 1, y2 - 1, t.c2},
+               {x1 - 1, y2 + 1, t.c1}, {x1 + 1, y1 + 1, t.c2}, {x2 - 1, y1 + 1, t.c2},
+               {x2 + 1, y2 + 1, t.c1}, {x1 + 1, y2 - 1, t.c2}};
+  int filled = 0;
+  for (const auto& seed : seeds) {
+    const int shown = fine.At(seed.x, seed.y);
+    EXPECT_TRUE(shown == seed.colour || shown == 7) << "seed (" << seed.x << ", " << seed.y << ")";
+    filled += shown == seed.colour;
+  }
+  EXPECT_GE(filled, 4);
   EXPECT_EQ(SeenPalettes(kCycleSpans[1]), CyclePalettes(r));
 
   // The dots, pixel for pixel.
   const std::vector<int> dots = DrawDots(r);
   int differ = 0;
   for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) differ += f[1].At(x, y) != dots[y * kWidth + x];
-  EXPECT_EQ(differ, 0) << kzo_test::SaveFrame(f[1], "dots");
+    for (int x = 0; x < kWidth; ++x) differ += f[2].At(x, y) != dots[y * kWidth + x];
+  EXPECT_EQ(differ, 0) << kzo_test::SaveFrame(f[2], "dots");
   EXPECT_EQ(SeenPalettes(kCycleSpans[2]), CyclePalettes(r));
-  EXPECT_EQ(f[2].palette(), SeenPalettes(kCycleSpans[2]).back());
+  EXPECT_EQ(f[3].palette(), SeenPalettes(kCycleSpans[2]).back());
 
   // Silent throughout, and no file made beside the menu.
   EXPECT_TRUE(hb->sounds().empty());
