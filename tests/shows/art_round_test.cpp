@@ -129,6 +129,28 @@ class ArtRoundTest : public art_test::ArtMachine {
     r.Seed(static_cast<float>(std::floor(start_s * kTicks) / kTicks));
     return r;
   }
+  // The quilt of the next 1000 draws: every line where its draw puts it, and each place of the
+  // upper left quarter in the colours of the last tile drawn there, the first in the half that
+  // faces the corner; a place never drawn stays background.
+  static void ExpectQuilt(const Frame& quilt, Random& r) {
+    std::vector<Tile> tiles;
+    std::map<std::pair<int, int>, Tile> last;
+    for (int i = 0; i < 1000; ++i) {
+      tiles.push_back(DrawTile(r, false));
+      last[{tiles.back().x1, tiles.back().y1}] = tiles.back();
+    }
+    EXPECT_EQ(LinesFault(quilt, QuiltLines(tiles)), "none") << kzo_test::SaveFrame(quilt, "quilt");
+    for (int cy = 8; cy <= 232; cy += 16)
+      for (int cx = 8; cx <= 312; cx += 16) {
+        const auto it = last.find({cx, cy});
+        const std::set<int> upper = {it == last.end() ? 0 : it->second.c1};
+        const std::set<int> lower = {it == last.end() ? 0 : it->second.c2};
+        const art_test::Halves h = art_test::TileHalves(quilt, cx, cy);
+        ASSERT_EQ(h.upper, upper) << "tile at (" << cx << ", " << cy << ") "
+                                  << kzo_test::SaveFrame(quilt, "quilt");
+        ASSERT_EQ(h.lower, lower) << "tile at (" << cx << ", " << cy << ")";
+      }
+  }
   // The palettes that the looks at the host saw during a colour cycle, one per change.
   std::vector<std::array<int32_t, 16>> SeenPalettes(art_test::Span span) const {
     std::vector<std::array<int32_t, 16>> palettes;
@@ -140,35 +162,17 @@ class ArtRoundTest : public art_test::ArtMachine {
 TEST_F(ArtRoundTest, EveryTileDotAndPaletteChangeComesFromTheGeneratorsNumbersInTurn) {
   RecordChanges();
   const std::vector<Frame> f =
-      FramesAt({kPhaseTime_s[1], kPhaseTime_s[3], kPhaseTime_s[5], kRound_s - 1.0});
+      FramesAt({kPhaseTime_s[1], kPhaseTime_s[3], kPhaseTime_s[5], kRound_s - 1.0, kRound_s + 1.0});
   const Frame &quilt = f[0], &fine = f[1];
   Random r = SeededAt(kNoon_s);
 
-  // The quilt: each place of the upper left quarter shows the colours of the last tile drawn
-  // there, the first in the half that faces the corner; a place never drawn stays background.
-  std::vector<Tile> tiles;
-  std::map<std::pair<int, int>, Tile> last;
-  for (int i = 0; i < 1000; ++i) {
-    tiles.push_back(DrawTile(r, false));
-    last[{tiles.back().x1, tiles.back().y1}] = tiles.back();
-  }
-  EXPECT_EQ(LinesFault(quilt, QuiltLines(tiles)), "none") << kzo_test::SaveFrame(quilt, "quilt");
-  for (int cy = 8; cy <= 232; cy += 16)
-    for (int cx = 8; cx <= 312; cx += 16) {
-      const auto it = last.find({cx, cy});
-      const std::set<int> upper = {it == last.end() ? 0 : it->second.c1};
-      const std::set<int> lower = {it == last.end() ? 0 : it->second.c2};
-      const art_test::Halves h = art_test::TileHalves(quilt, cx, cy);
-      ASSERT_EQ(h.upper, upper) << "tile at (" << cx << ", " << cy << ") "
-                                << kzo_test::SaveFrame(quilt, "quilt");
-      ASSERT_EQ(h.lower, lower) << "tile at (" << cx << ", " << cy << ")";
-    }
+  ExpectQuilt(quilt, r);
   EXPECT_EQ(SeenPalettes(kCycleSpans[0]), CyclePalettes(r));
 
   // The fine quilt: the lines of all its draws. The last draw's eight fills were the last
   // painted; away from the middle its tiles keep apart, so each seed shows its fill's colour
   // unless a line of an earlier draw ran through it.
-  tiles.clear();
+  std::vector<Tile> tiles;
   for (int i = 0; i < 1000; ++i) tiles.push_back(DrawTile(r, true));
   EXPECT_EQ(LinesFault(fine, QuiltLines(tiles)), "none") << kzo_test::SaveFrame(fine, "fine");
   const Tile& t = tiles.back();
@@ -196,6 +200,10 @@ TEST_F(ArtRoundTest, EveryTileDotAndPaletteChangeComesFromTheGeneratorsNumbersIn
   EXPECT_EQ(differ, 0) << kzo_test::SaveFrame(f[2], "dots");
   EXPECT_EQ(SeenPalettes(kCycleSpans[2]), CyclePalettes(r));
   EXPECT_EQ(f[3].palette(), SeenPalettes(kCycleSpans[2]).back());
+
+  // The next round's quilt goes on with the generator where the last cycle left it: the seed
+  // is not taken again.
+  ExpectQuilt(f[4], r);
 
   // Silent throughout, and no file made beside the menu.
   EXPECT_TRUE(hb->sounds().empty());
