@@ -88,6 +88,10 @@ void GetLetter(platform::Machine& machine, HangmanState& game) {
   platform::Text& text = machine.text();
   const bool mouse = game.mouse_present == "Y";
   int lit = 13;  // M
+  // Whether the lit letter may show in yellow (M may, from a guess made by key). A white
+  // letter is not printed white again while the pointer rests over a used one: the screen
+  // stays as it is and the wait idles.
+  bool lit_yellow = true;
   if (mouse) {
     // The pointer moves along the caption row, right under the letters.
     MouseXRange(machine, 101, 516);
@@ -105,14 +109,16 @@ void GetLetter(platform::Machine& machine, HangmanState& game) {
       // call, takes a press even when it is used.
       bool over_used = false;
       if (l != lit) {
-        if (game.letter_used[lit] == 0) {
+        if (game.letter_used[lit] == 0 && lit_yellow) {
           text.SetColour(kWhite);
           PrintLetter(text, lit);
+          lit_yellow = false;
         }
         over_used = game.letter_used[l] != 0;
         if (!over_used) {
           text.SetColour(kYellow);
           PrintLetter(text, l);
+          lit_yellow = true;
         }
       }
       if (!over_used) {

@@ -63,6 +63,12 @@ menu_click "$E2E_WIN" 172 33
 letter_gone 5
 e2e_shot "$E2E_WIN" guessed
 e2e_log "A and E clicked off the alphabet row"
+# The pointer resting over a used letter lights nothing and costs almost nothing either.
+e2e_move "$E2E_WIN" 108 33
+percent=$(e2e_cpu_percent "$menu_pid" 3)
+e2e_log "resting over a used letter: $percent % of one core"
+awk -v p="$percent" -v l="$cpu_limit" 'BEGIN { exit !(p > l) }' &&
+  e2e_fail "resting over a used letter took $percent % of one core (limit $cpu_limit)"
 
 e2e_key "$E2E_WIN" F10
 menu_shown

@@ -126,6 +126,23 @@ TEST_F(LetterTest, APressOverMTakesItEvenWhenUsedUntilAnotherLetterHasLit) {
   EXPECT_TRUE(LeftForTheMenu(Leave()));
 }
 
+TEST_F(LetterTest, ALetterLitWhileAKeyGuessedStaysYellowUntilThePointerLeavesIt) {
+  Play();
+  Over(13);
+  Guess("x");
+  script().When([this] { return HeadDrawn(); }).After(0.05).Call([this] {
+    EXPECT_EQ(LetterColour(13), kYellow);
+  });
+  Over(24);  // over X, now used: M turns white and nothing lights
+  script().After(0.05).Call([this] {
+    EXPECT_EQ(LetterColour(13), kWhite);
+    for (int l = 1; l <= 26; ++l) EXPECT_NE(LetterColour(l), kYellow) << l;
+  });
+  Over(3);
+  script().After(0.05).Call([this] { EXPECT_EQ(LetterColour(3), kYellow); });
+  EXPECT_TRUE(LeftForTheMenu(Leave()));
+}
+
 struct EndCase {
   const char* name;
   bool by_click;
