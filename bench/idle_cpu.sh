@@ -25,7 +25,7 @@ fi
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # Time on the processor of all the process's threads, in nanoseconds.
-cpu_ns() { cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {print ns + 0}'; }
+cpu_ns() { cat "/proc/$1"/task/*/schedstat 2> /dev/null | awk '{ns += $1} END {printf "%.0f\n", ns}'; }
 
 modes=(POLL CLOCK SLEEP)
 declare -A pid start label

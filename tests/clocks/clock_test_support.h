@@ -51,13 +51,13 @@ class ClockTest : public kzo_test::ProgramTest {
     return machine->text().ReadBack(row, col, count);
   }
   int Point(int x, int y) const { return machine->screen().Point(x, y); }
-  // `run_hour` (a fresh start, its checks and a virtual hour up to F10) three times; prints
+  // `run_hour` (a fresh start, its checks and a virtual hour up to F10) five times; prints
   // the best wall time and expects well under 100 ms (5 s unoptimised, with the sanitizers).
-  // The best of three: a busy machine's noise only ever adds time.
+  // The best of five: a busy machine's noise only ever adds time.
   void ExpectAnHourTakesMilliseconds(const char* clock_name,
                                      const std::function<void()>& run_hour) {
     double best_ms = 1e9;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 5; ++run) {
       const auto begin = std::chrono::steady_clock::now();
       run_hour();
       const auto wall = std::chrono::steady_clock::now() - begin;
