@@ -16,7 +16,8 @@ void DeleteFlashcardFile(platform::Machine& machine, FlashState& flash) {
     // Opening it is the check that it exists.
     platform::TextReader file(machine, set.file_name);
     text.NewLine();
-    text.PrintLine("     ************  ARE YOU SURE THAT YOU WANT TO DELETE " + set.file_name);
+    text.Print("     ************  ARE YOU SURE THAT YOU WANT TO DELETE ");
+    text.PrintLine(set.file_name);
     text.Print("        PLEASE CONFIRM (Y OR N) ");
     const bool yes = AnswerYesOrNo(machine, "");
     file.Close();

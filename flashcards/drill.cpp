@@ -153,7 +153,9 @@ std::unique_ptr<platform::TextReader> OpenDrillFile(platform::Machine& machine, 
       return std::make_unique<platform::TextReader>(machine, set.file_name);
     } catch (const platform::BasicError&) {
       machine.speaker().Beep();
-      text.PrintLine("     FILE " + name + " DOES NOT EXIST - TRY AGAIN!");
+      text.Print("     FILE ");
+      text.Print(name);
+      text.PrintLine(" DOES NOT EXIST - TRY AGAIN!");
     }
   }
 }
@@ -162,7 +164,12 @@ std::unique_ptr<platform::TextReader> OpenDrillFile(platform::Machine& machine, 
 int16_t AskDrillSide(platform::Machine& machine, const FlashcardSet& set) {
   platform::Text& text = machine.text();
   for (;;) {
-    text.Print("     WHICH SIDE (1 = " + set.side_title1 + ", 2 = " + set.side_title2 + ") ");
+    // Printed item by item: one that does not fit in the rest of the row starts the next.
+    text.Print("     WHICH SIDE (1 = ");
+    text.Print(set.side_title1);
+    text.Print(", 2 = ");
+    text.Print(set.side_title2);
+    text.Print(") ");
     const int64_t side =
         platform::RoundHalfEven(platform::TextValue(machine.keyboard().InputLine("")));
     if (side == 1 || side == 2) return static_cast<int16_t>(side);

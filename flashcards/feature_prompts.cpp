@@ -30,7 +30,10 @@ std::string AskFlashcardFileName(platform::Machine& machine, FlashcardSet& set,
 
 std::string AskSide1(platform::Machine& machine, const FlashcardSet& set) {
   platform::Text& text = machine.text();
-  text.Print("     ENTER SIDE 1 OF FLASHCARD (" + set.side_title1 + ") ");
+  // Three items: one that does not fit in the rest of the row starts the next.
+  text.Print("     ENTER SIDE 1 OF FLASHCARD (");
+  text.Print(set.side_title1);
+  text.Print(") ");
   // Always past column 10, so the hint goes to the next row.
   text.ToColumn(10);
   text.Print("OR '*END' TO QUIT ");
@@ -38,7 +41,10 @@ std::string AskSide1(platform::Machine& machine, const FlashcardSet& set) {
 }
 
 std::string AskSide2(platform::Machine& machine, const FlashcardSet& set) {
-  machine.text().Print("     ENTER SIDE 2 OF FLASHCARD (" + set.side_title2 + ") ");
+  platform::Text& text = machine.text();
+  text.Print("     ENTER SIDE 2 OF FLASHCARD (");
+  text.Print(set.side_title2);
+  text.Print(") ");
   return platform::UpperCase(machine.keyboard().InputLine(""));
 }
 

@@ -86,6 +86,21 @@ TEST_F(DeleteFlashcardFileTest, ALongNameReachesTheFileOfItsFirstEightCharacters
   EXPECT_TRUE(dir.Has("SPANISH.FCD"));
 }
 
+TEST_F(DeleteFlashcardFileTest, ANameThatDoesNotFitBehindTheQuestionStartsTheNextRow) {
+  dir.Write("SPANISHW.FCD", Lines({"P,A", "*END,*END"}));
+  std::vector<std::string> rows;
+  Delete("spanishwordsforbeginners");
+  script().When([this] { return Asks("(Y OR N) ? "); }).Call([&] {
+    rows = {Row(18), Row(19), Row(20)};
+  });
+  script().Line("y");
+  RunToTheMenu();
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      Padded("     ************  ARE YOU SURE THAT YOU WANT TO DELETE"),
+                      Padded("SPANISHWORDSFORBEGINNERS.FCD"), Padded(kConfirm)}));
+  EXPECT_FALSE(dir.Has("SPANISHW.FCD"));
+}
+
 TEST_F(DeleteFlashcardFileTest, TheMathDrillsFileIsDeletedLikeAnyOther) {
   dir.Write("MATH.FCD", Lines({"PROBLEM,ANSWER", "7+3,10", "*END,*END"}));
   Delete("math");

@@ -289,6 +289,31 @@ TEST_F(DrillTest, ASideOtherThanOneOrTwoIsRefusedAndAskedAgain) {
   EXPECT_EQ(player.asked[0].question, "HELLO");
 }
 
+TEST_F(DrillTest, ANameOrATitleThatDoesNotFitInTheRestOfTheRowStartsTheNextRow) {
+  const std::string title1 = "Spanish as it is spoken in Spain";
+  const std::string title2 = "English as it is spoken in England";
+  dir.Write("CARDS.FCD", Lines({title1 + "," + title2, "HOLA,HELLO", "*END,*END"}));
+  const std::string long_name = "cards of the spanish words that were learnt last week";
+  std::vector<std::string> rows;
+  Choose('3');
+  Answer("FILE ? ", long_name);
+  Answer("FILE ? ", "cards");
+  script().When([&] { return Asks(title2 + ") ? "); }).Call([&] {
+    for (int row = 17; row <= 21; ++row) rows.push_back(Row(row));
+  });
+  script().Line("1");
+  RunDrill();
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      Padded("     FILE CARDS OF THE SPANISH WORDS THAT WERE LEARNT LAST WEEK"),
+                      Padded(" DOES NOT EXIST - TRY AGAIN!"),
+                      Padded("     ENTER THE NAME OF THE FLASHCARD FILE ? cards"),
+                      Padded("     WHICH SIDE (1 = " + title1 + ", 2 = "),
+                      Padded(title2 + ") ? "),
+                  }));
+  ASSERT_EQ(player.asked.size(), 1u);
+  EXPECT_EQ(player.asked[0].question, "HOLA");
+}
+
 TEST_F(DrillTest, AFileThatEndsBeforeItsEndLineDrillsTheCardsReadSoFar) {
   dir.Write("CARDS.FCD", Lines({"Spanish,English", "HOLA,HELLO", "GATO,CAT", "PERRO"}));
   StartDrill("cards");

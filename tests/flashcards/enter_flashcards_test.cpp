@@ -85,6 +85,29 @@ TEST_F(EnterFlashcardsTest, TwoCardsKeepTheTitlesAsTypedAndTheSidesInUpperCase) 
             }));
 }
 
+TEST_F(EnterFlashcardsTest, ATitleThatDoesNotFitBehindTheSidePromptStartsTheNextRow) {
+  const std::string title1 = "Spanish words as they are written in the old grammar";
+  const std::string title2 = "English words as they are spoken in the whole country";
+  std::vector<std::string> rows;
+  Create("spanish");
+  Titles(title1, title2);
+  Answer("TO QUIT ? ", "hola");
+  script().When([&] { return Asks(title2 + ") ? "); }).Call([&] { rows = ScreenRows(); });
+  script().Line("hello");
+  End();
+  RunToTheMenu();
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_EQ(std::vector<std::string>(rows.begin() + 18, rows.begin() + 23),
+            (std::vector<std::string>{
+                Padded("     ENTER SIDE 1 OF FLASHCARD ("),
+                Padded(title1 + ") "),
+                Padded("         OR '*END' TO QUIT ? hola"),
+                Padded("     ENTER SIDE 2 OF FLASHCARD ("),
+                Padded(title2 + ") ? "),
+            }));
+  EXPECT_EQ(dir.Read("SPANISH.FCD"), Lines({title1 + "," + title2, "HOLA,HELLO", "*END,*END"}));
+}
+
 TEST_F(EnterFlashcardsTest, EmptySidesAndAnEndAsSideTwoAreStoredAsTyped) {
   Create("odd");
   Titles("One", "Two");
