@@ -119,6 +119,27 @@ TEST_F(FlyTimeline, AHeldKeyRunsTheShowAtDrawingSpeed) {
   EXPECT_EQ(begun[6].picture, 1) << "the next cycle";
 }
 
+struct HoldCase {
+  double seconds, lasts_s;  // lasts_s < 0: only a key ends it
+};
+
+class FlyHoldRounding : public FlyShow, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(FlyHoldRounding, AHoldRoundsItsSecondsHalvesToEvenAndZeroWaitsForAKey) {
+  constexpr double kKey_s = 30;
+  script().At(kKey_s).Key('x');
+  const double seconds = GetParam().seconds;
+  RunResult r = machine->Run([seconds](Machine& m) { fly::HoldPicture(m, seconds); });
+  EXPECT_EQ(r.outcome, RunResult::Outcome::kEnded) << r.message;
+  const double lasts_s = GetParam().lasts_s;
+  EXPECT_NEAR(hb->now(), lasts_s < 0 ? kKey_s : lasts_s, 0.01) << "a hold of " << seconds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seconds, FlyHoldRounding,
+                         ::testing::Values(HoldCase{0.4, -1}, HoldCase{0.5, -1}, HoldCase{0.6, 1},
+                                           HoldCase{1.5, 2}, HoldCase{2.5, 2}, HoldCase{4.6, 5},
+                                           HoldCase{8, 8}));
+
 TEST_F(FlyShow, KeysAreNeverReadTheBufferFillsAndTheRestAreDroppedSilently) {
   // The first four end the holds and the scroll waits on the way to the tune.
   script().At(1);
