@@ -158,6 +158,41 @@ TEST_F(FlyPictures, RingsAndStars) {
   EXPECT_EQ(stripes, 2 * (241 + 252 + 265 + 276 + 429 + 388 + 337 + 325 + 338 + 350 + 361));
 }
 
+// The five rings alone on a cleared screen: every ring's radius-40 circle first, then the
+// radius-41 ones and so on, or (`ring_by_ring`) each ring's five circles before the next ring.
+Frame RingsAlone(bool ring_by_ring) {
+  struct Ring {
+    int x, y, colour;
+  };
+  static constexpr Ring kRings[] = {
+      {320, 305, 1}, {375, 350, 10}, {265, 350, 14}, {210, 305, 9}, {430, 305, 4}};
+  platform::HeadlessBackend hb;
+  platform::Machine machine(hb);
+  machine.Run([ring_by_ring](platform::Machine& m) {
+    m.screen().SetMode();
+    for (int outer = 0; outer < 5; ++outer)
+      for (int inner = 0; inner < 5; ++inner) {
+        const int k = ring_by_ring ? inner : outer;
+        const Ring& ring = kRings[ring_by_ring ? outer : inner];
+        m.screen().Ellipse(ring.x, ring.y, 40 + k, ring.colour);
+      }
+  });
+  return machine.screen().frame();
+}
+
+TEST_F(FlyPictures, RingsInterlaceRadiusByRadius) {
+  const Frame f = FrameOf(4), radius_first = RingsAlone(false), ring_first = RingsAlone(true);
+  // Below the bar only the rings are drawn; where they cross, the wider circle of an earlier
+  // ring lies over the narrower ones of the later rings.
+  int differs = 0;
+  for (int y = 266; y < Frame::kHeight; ++y)
+    for (int x = 0; x < Frame::kWidth; ++x) {
+      ASSERT_EQ(f.At(x, y), radius_first.At(x, y)) << "(" << x << ", " << y << ")";
+      differs += radius_first.At(x, y) != ring_first.At(x, y);
+    }
+  EXPECT_GT(differs, 0) << "the crossings tell the two orders apart";
+}
+
 TEST_F(FlyPictures, FlagOfStripesCantonStarsAndPole) {
   const Frame f = FrameOf(6);
   // Six red stripes of 29 rows by 635 pixels, less what the canton covers of three and a half.
