@@ -20,6 +20,7 @@ namespace flash_test {
 struct DrillReplay {
   std::vector<int> order;
   int draws = 0;
+  int picked = 0;  // the cards of `order` that a pick asked; the sweep asked the rest
 };
 
 inline DrillReplay ReplayDrill(double seed, int cards) {
@@ -38,6 +39,7 @@ inline DrillReplay ReplayDrill(double seed, int cards) {
     if (!asked[k]) {
       asked[k] = true;
       replay.order.push_back(k);
+      ++replay.picked;
     } else if (++repeats > 2 * next_free) {
       break;
     }

@@ -122,6 +122,31 @@ TEST_F(DrillTest, SevenCardsAreEachAskedOnceInTheOrderOfTheSeed) {
             std::string::npos);
 }
 
+TEST_F(DrillTest, TheCardsThePicksMissAreSweptInFileOrderSoEveryCardIsAskedOnce) {
+  constexpr int kCards = 40;
+  std::vector<std::string> lines = {"Spanish,English"};
+  player.answers.clear();
+  for (int k = 1; k <= kCards; ++k) {
+    lines.push_back("Q" + std::to_string(k) + ",A" + std::to_string(k));
+    player.answers["Q" + std::to_string(k)] = "A" + std::to_string(k);
+  }
+  lines.push_back("*END,*END");
+  dir.Write("CARDS.FCD", Lines(lines));
+  StartDrill("cards");
+  RunDrill();
+  const flash_test::DrillReplay replay = flash_test::ReplayDrill(kDrillSeed, kCards);
+  // The seed leaves several cards to the sweep.
+  ASSERT_LT(replay.picked, kCards - 2) << replay.picked;
+  const std::vector<int> asked = AskedCards();
+  EXPECT_EQ(asked, replay.order);
+  std::vector<int> each = asked;
+  std::sort(each.begin(), each.end());
+  for (int k = 1; k <= kCards; ++k) EXPECT_EQ(each.at(k - 1), k);
+  EXPECT_TRUE(std::is_sorted(asked.begin() + replay.picked, asked.end()));
+  for (const DrillPlayer::Asked& a : player.asked)
+    EXPECT_EQ(a.question, "Q" + std::to_string(a.card));
+}
+
 TEST_F(DrillTest, TheCardShowsTitleQuestionSideCardNumberAndPromptInTheFramedBox) {
   dir.Write("CARDS.FCD", SpanishFile({"HOLA"}));
   std::vector<std::string> texts;
