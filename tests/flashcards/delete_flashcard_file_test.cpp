@@ -101,6 +101,21 @@ TEST_F(DeleteFlashcardFileTest, ANameThatDoesNotFitBehindTheQuestionStartsTheNex
   EXPECT_FALSE(dir.Has("SPANISHW.FCD"));
 }
 
+TEST_F(DeleteFlashcardFileTest, AfterYesTheNextFileListNoLongerNamesTheFile) {
+  dir.Write("GERMAN.FCD", Lines({"P,A", "*END,*END"}));
+  std::string listed_before, listed_after;
+  Delete("spanish");
+  script().When([this] { return Asks("(Y OR N) ? "); }).Call([&] { listed_before = Row(8); });
+  script().Line("y");
+  Choose('4');
+  script().When([this] { return Asks("CHARACTERS) ? "); }).Call([&] { listed_after = Row(8); });
+  PressF10();
+  script().Key('\r');
+  RunFlash();
+  EXPECT_EQ(listed_before, Padded("GERMAN            SPANISH"));
+  EXPECT_EQ(listed_after, Padded("GERMAN"));
+}
+
 TEST_F(DeleteFlashcardFileTest, TheMathDrillsFileIsDeletedLikeAnyOther) {
   dir.Write("MATH.FCD", Lines({"PROBLEM,ANSWER", "7+3,10", "*END,*END"}));
   Delete("math");
