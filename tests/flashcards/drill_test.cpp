@@ -370,6 +370,33 @@ TEST_F(DrillTest, AWrongAnswerBeepsShowsTheAnswerAndWaitsForAKey) {
   EXPECT_EQ(Beeps(), 1 + 3);
 }
 
+struct Centring {
+  int length;  // of the question side
+  int column;  // where it starts on row 16
+};
+
+class CentringTest : public DrillTest, public ::testing::WithParamInterface<Centring> {};
+
+TEST_P(CentringTest, TheQuestionIsCentredHalvesToEvenAndStartsInColumnOneWhenTooLong) {
+  const Centring& c = GetParam();
+  const std::string side(c.length, 'Q');
+  dir.Write("CARDS.FCD", Lines({"Spanish,English", side + ",A", "*END,*END"}));
+  std::string shown, before;
+  player.typed = [](const std::string&, int) { return std::string("*end"); };
+  player.at_card = [&] {
+    shown = Cells(16, c.column, c.length);  // runs on into row 17 past column 80
+    if (c.column > 1) before = Cells(16, c.column - 1, 1);
+  };
+  StartDrill("cards");
+  RunDrill();
+  EXPECT_EQ(shown, side);
+  EXPECT_NE(before, "Q");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CentringTest,
+                         ::testing::Values(Centring{4, 38}, Centring{5, 38}, Centring{7, 36},
+                                           Centring{78, 1}, Centring{79, 1}, Centring{90, 1}));
+
 TEST(ScoreLineTest, WordsCorrectAndTheScoreRoundedHalvesToEven) {
   struct Case {
     int words, correct;
