@@ -104,6 +104,63 @@ TEST_F(GuessTest, AKeyTypedDuringTheLossWaitStartsTheNextGameOnceTheStoneIsDrawn
   EXPECT_TRUE(LeftForTheMenu(RunGame()));
 }
 
+TEST_F(GuessTest, TheWinAfterMissesKeepsTheFigureAsDrawn) {
+  Play("ox");
+  Guess("abox");
+  script().When(Won()).After(4).Call([this] {
+    EXPECT_EQ(Cells(24, 28, static_cast<int>(kCongratulations.size())), kCongratulations);
+    EXPECT_EQ(Word(2), "O X ");
+    EXPECT_TRUE(HeadDrawn());
+    EXPECT_TRUE(BodyDrawn());
+    EXPECT_EQ(Point(268, 160), 0);                       // no arm: two misses, two steps
+    EXPECT_EQ(Cells(22, 45, 20), std::string(20, ' '));  // no loss text
+  });
+  EXPECT_TRUE(LeftForTheMenu(Leave()));
+  EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(GuessTest, AKeyTypedWhileUsedIsShownIsTheNextGuessOnceTheMessageHasGone) {
+  Play("cat");
+  Guess("z");
+  script().When([this] { return HeadDrawn(); });
+  Guess("z");
+  double shown_s = -1;
+  script().When(Showing(18, 50, "        Used            ")).Call([&, this] {
+    shown_s = hb->now();
+  });
+  script().After(0.5).Key('c');
+  script().When(Showing(21, 40, "C")).Call([&, this] {
+    EXPECT_NEAR(hb->now() - shown_s, 2, 0.1);
+    EXPECT_TRUE(Guessing("Bob")());
+  });
+  EXPECT_TRUE(LeftForTheMenu(Leave()));
+}
+
+struct LeaveCase {
+  const char* name;
+  bool lost;  // F10 in the wait before the stone; else in the wait for the next game
+};
+
+class LeaveTest : public GuessTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveTest, FTenInTheWaitsAfterAGameLeavesForTheMenuAtOnce) {
+  const bool lost = GetParam().lost;
+  Play("ox");
+  Guess(lost ? "abcdefghij" : "ox");
+  double pressed_s = -1;
+  script().When(lost ? Lost() : Won()).After(1).Call([&, this] { pressed_s = hb->now(); });
+  script().Extended(platform::scan::kF10);
+  EXPECT_TRUE(LeftForTheMenu(RunGame()));
+  EXPECT_LT(hb->now() - pressed_s, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, LeaveTest,
+                         ::testing::Values(LeaveCase{"BeforeTheStone", true},
+                                           LeaveCase{"ForTheNextGame", false}),
+                         [](const ::testing::TestParamInfo<LeaveCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(GuessTest, AfterTheWinAClickStartsTheNextGameOnceTheButtonIsUp) {
   Play("ox");
   Guess("ox");

@@ -144,6 +144,15 @@ TEST_F(StartTest, AButtonHeldDownAnswersOnlyAtItsReleaseAndAKeyMeanwhileWaits) {
   EXPECT_TRUE(LeftForTheMenu(LeaveFromLine()));
 }
 
+TEST_F(StartTest, APressWithoutMovingAnswersNo) {
+  GiveName("Ann");
+  script().When(AskingSource()).Press();
+  script().After(0.05).Release();
+  // The game screen of a list word is up.
+  script().After(0.2).Call([this] { EXPECT_TRUE(GameScreenUp()()); });
+  EXPECT_TRUE(LeftForTheMenu(Leave()));
+}
+
 TEST_F(StartTest, MovingOffTheLabelsTurnsTheLastOneWhiteAndAPressThereDoesNothing) {
   GiveName("Ann");
   script().When(AskingSource()).Move(kYesX, kLabelY);
