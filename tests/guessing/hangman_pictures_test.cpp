@@ -226,6 +226,12 @@ TEST_P(NameTest, StandsDownTheShirtAndOnTheStone) {
     HangmanStep(m, game, 1);
     HangmanStep(m, game, 2);
     for (int row = 10; row <= 16; ++row) shirt.push_back(m.text().ReadBack(row, 26, 1));
+    // Each letter's cell is the background's blue around the white glyph, on the shirt, the
+    // belt and the shorts alike.
+    for (size_t i = 0; i < c.shirt.size(); ++i)
+      for (int y = 16 * (9 + static_cast<int>(i)); y < 16 * (10 + static_cast<int>(i)); ++y)
+        for (int x = 200; x < 208; ++x)
+          EXPECT_TRUE(At(x, y) == kBlue || At(x, y) == kWhite) << x << "," << y;
     Tombstone(m, game);
   });
   for (size_t i = 0; i < shirt.size(); ++i) {
