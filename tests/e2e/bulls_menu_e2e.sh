@@ -70,10 +70,4 @@ done
 [ "$(cell_yellow "$E2E_SHOT" 7 16)" -gt 0 ] || e2e_fail "guess 1 not labelled"
 e2e_log "guess 123 scored on row 7"
 
-e2e_key "$E2E_WIN" F10
-menu_shown
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "the menu is not back in place"
-menu_click "$E2E_WIN" 500 420
-e2e_wait_exit "$menu_pid" 8
-[ "$E2E_STATUS" = 0 ] || e2e_fail "the menu ended with status $E2E_STATUS"
-e2e_log "F10 went back to the menu"
+menu_back_and_exit "$menu_pid"

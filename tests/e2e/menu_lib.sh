@@ -96,3 +96,15 @@ menu_click() {
   sleep 0.15
   xdotool mouseup 1
 }
+
+# menu_back_and_exit MENU_PID: F10 in the pack program's window $E2E_WIN brings the menu back
+# in the same process (the program started in its place), and EXIT ends it with status 0.
+menu_back_and_exit() {
+  e2e_key "$E2E_WIN" F10
+  menu_shown
+  [ "$(xdotool getwindowpid "$E2E_WIN")" = "$1" ] || e2e_fail "the menu is not back in place"
+  menu_click "$E2E_WIN" 500 420
+  e2e_wait_exit "$1" 8
+  [ "$E2E_STATUS" = 0 ] || e2e_fail "the menu ended with status $E2E_STATUS"
+  e2e_log "F10 went back to the menu"
+}
