@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/frame.h"
@@ -118,25 +119,30 @@ void WindowOutput::RedrawOnSurface() {
   const Uint32 format = surface->format->format;
   const bool xrgb = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
   const int bytes = surface->format->BytesPerPixel, width = kW * v.scale;
-  // The window is never smaller than the frame, so the scaled frame lies on the surface.
-  uint8_t* origin = static_cast<uint8_t*>(surface->pixels) +
-                    static_cast<ptrdiff_t>(v.y) * surface->pitch + v.x * bytes;
+  // A window manager may make the window smaller than its minimum: then, at scale 1, only the
+  // middle of the frame lies on the surface, as the renderer crops it.
+  const int left = std::max(0, -v.x);
+  const int shown = std::min(width - left, surface->w - std::max(v.x, 0));
+  uint8_t* origin = static_cast<uint8_t*>(surface->pixels) + std::max(v.x, 0) * bytes;
   row_.resize(static_cast<size_t>(width));
   for (int y = 0; y < kH; ++y) {
+    const int out_y = v.y + y * v.scale;
+    if (out_y < 0 || out_y >= surface->h) continue;
     const uint32_t* src = pixels_.data() + static_cast<size_t>(y) * kW;
     const uint32_t* line = src;
     if (v.scale > 1) {
       for (int x = 0; x < kW; ++x) std::fill_n(row_.data() + x * v.scale, v.scale, src[x]);
       line = row_.data();
     }
-    uint8_t* dst = origin + static_cast<ptrdiff_t>(y) * v.scale * surface->pitch;
+    line += left;
+    uint8_t* dst = origin + static_cast<ptrdiff_t>(out_y) * surface->pitch;
     if (xrgb)
-      std::memcpy(dst, line, static_cast<size_t>(width) * sizeof(uint32_t));
+      std::memcpy(dst, line, static_cast<size_t>(shown) * sizeof(uint32_t));
     else
-      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, line, width * 4, format, dst,
+      SDL_ConvertPixels(shown, 1, SDL_PIXELFORMAT_RGB888, line, shown * 4, format, dst,
                         surface->pitch);
     for (int copy = 1; copy < v.scale; ++copy)
-      std::memcpy(dst + copy * surface->pitch, dst, static_cast<size_t>(width) * bytes);
+      std::memcpy(dst + copy * surface->pitch, dst, static_cast<size_t>(shown) * bytes);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);

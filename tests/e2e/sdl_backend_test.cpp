@@ -5,9 +5,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
+#include <utility>
 
+#include "platform/frame.h"
 #include "platform/keyboard.h"
 #include "platform/sdl/cp437.h"
 #include "platform/sdl/sdl_backend.h"
@@ -452,3 +455,36 @@ TEST(SdlMainTest, WithoutADisplayAndNoDriverNamedTheProgramDoesNotRun) {
 }
 
 }  // namespace
+
+// A window manager may make a window smaller than its minimum: the frame is then cropped
+// around its centre, and nothing is drawn past the window's own pixels.
+TEST_F(SdlBackendTest, AWindowSmallerThanTheFrameShowsItsMiddleCropped) {
+  SDL_Window* small = SDL_CreateWindow("SMALL", 0, 0, 320, 200, 0);
+  ASSERT_NE(small, nullptr) << SDL_GetError();
+  std::string error;
+  std::unique_ptr<platform::WindowOutput> output = platform::WindowOutput::Open(small, error);
+  ASSERT_TRUE(output) << error;
+  platform::Frame frame;
+  for (auto [x, y] : {std::pair{160, 140}, std::pair{479, 339}, std::pair{159, 139}})
+    frame.pixels()[y * platform::Frame::kWidth + x] = 15;
+  output->Show(frame);
+  SDL_Surface* surface = SDL_GetWindowSurface(small);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->w, 320);
+  ASSERT_EQ(surface->h, 200);
+  auto white = [&](int x, int y) {
+    Uint32 pixel = 0;
+    std::memcpy(&pixel,
+                static_cast<uint8_t*>(surface->pixels) + y * surface->pitch +
+                    x * surface->format->BytesPerPixel,
+                surface->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    return r == 255 && g == 255 && b == 255;
+  };
+  EXPECT_TRUE(white(0, 0));
+  EXPECT_TRUE(white(319, 199));
+  EXPECT_FALSE(white(1, 1));
+  output.reset();
+  SDL_DestroyWindow(small);
+}
