@@ -16,7 +16,8 @@ TextFields::TextFields(Source source, size_t buffer_size)
 
 bool TextFields::Available() {
   if (pos_ < end_) return true;
-  pos_ = 0;
+  // Spent before the source is asked, so a read that fails leaves nothing to be read again.
+  pos_ = end_ = 0;
   end_ = source_ ? source_(buffer_.data(), buffer_.size()) : 0;
   if (end_ == 0) source_ = nullptr;  // a source is not asked again once it has ended
   return end_ > 0;

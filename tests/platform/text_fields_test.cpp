@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,24 @@ TEST(TextFieldsTest, TheSourceIsReadABufferAtATimeAsFieldsAreAskedFor) {
   EXPECT_EQ(fields.Next().size(), TextFields::kLongestField);
   EXPECT_TRUE(fields.AtEnd());
   EXPECT_EQ(source.given(), (1u << 20) + 14);
+}
+
+// A read that fails leaves nothing of the buffer before it to be read a second time.
+TEST(TextFieldsTest, AFailedReadGivesNoFieldTwice) {
+  int reads = 0;
+  TextFields fields(
+      [&reads](char* into, size_t size) -> size_t {
+        ++reads;
+        if (reads == 2) throw std::runtime_error("read failed");
+        if (reads > 2) return 0;
+        std::memcpy(into, "A,B,", std::min<size_t>(size, 4));
+        return 4;
+      },
+      4);
+  EXPECT_EQ(fields.Next(), "A");
+  EXPECT_EQ(fields.Next(), "B");
+  EXPECT_THROW(fields.AtEnd(), std::runtime_error);
+  EXPECT_TRUE(fields.AtEnd());
 }
 
 }  // namespace
