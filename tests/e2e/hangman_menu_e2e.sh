@@ -44,6 +44,11 @@ e2e_key "$E2E_WIN" Return
 # "(N)o" lit on row 7 from column 47, the pointer put on it.
 menu_wait_colour "$E2E_WIN" 368 96 32 16 "$HANGMAN_YELLOW" "lit (N)o" 5
 e2e_log "the word-source question with (N)o lit"
+# The question polls the mouse and the keyboard too; left alone it costs almost nothing.
+percent=$(e2e_cpu_percent "$menu_pid" 3)
+e2e_log "waiting for the answer: $percent % of one core"
+awk -v p="$percent" -v l="$cpu_limit" 'BEGIN { exit !(p > l) }' &&
+  e2e_fail "waiting for the answer took $percent % of one core (limit $cpu_limit)"
 
 menu_click "$E2E_WIN" 374 112
 # The gallows' post and the alphabet row.
