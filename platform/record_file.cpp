@@ -32,15 +32,16 @@ RecordFile::RecordFile(Machine& machine, std::string_view name, int record_lengt
     : DosFile(machine), path_(machine.dos().HostPath(name)), record_length_(record_length) {
   if (record_length < 1) throw BasicError(ErrorCode::kIllegalFunctionCall);
   created_ = !machine.dos().Exists(name);
-  // A new file is created exclusively: nothing that stands there meanwhile is followed.
-  file_ = Open(path_, created_ ? "w+bx" : "rb");
-  writable_ = created_;
   std::error_code ec;
   length_ = created_ ? 0 : static_cast<int64_t>(std::filesystem::file_size(path_, ec));
   if (ec) ThrowHostError(ec.value());
   // Whole records to a block, so that no record is split between two.
   int64_t records = std::max<int64_t>(1, kBlockBytes / record_length);
   block_.resize(static_cast<size_t>(records * record_length));
+  // Opened last: a constructor that throws after the open would leave the file open.
+  // A new file is created exclusively: nothing that stands there meanwhile is followed.
+  file_ = Open(path_, created_ ? "w+bx" : "rb");
+  writable_ = created_;
 }
 
 RecordFile::~RecordFile() {

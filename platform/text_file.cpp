@@ -10,13 +10,14 @@ namespace platform {
 
 TextReader::TextReader(Machine& machine, std::string_view name) : DosFile(machine) {
   std::string path = machine.dos().HostPath(name);
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) ThrowHostError(errno);
   fields_.emplace([this](char* into, size_t size) {
     size_t n = std::fread(into, 1, size, file_);
     if (n == 0 && std::ferror(file_)) throw BasicError(ErrorCode::kPathFileAccessError);
     return n;
   });
+  // Opened last: a constructor that throws after the open would leave the file open.
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) ThrowHostError(errno);
 }
 
 TextReader::~TextReader() {
