@@ -11,17 +11,9 @@ ALARM_YELLOW=FFFF55 # the second hand
 WHITE=FFFFFF
 
 # cell_white PNG ROW COL: the white pixels of that text cell.
-cell_white() { menu_count "$1" $((8 * ($3 - 1))) $((16 * ($2 - 1))) 8 16 "$WHITE"; }
+cell_white() { menu_cell_count "$1" "$2" "$3" "$WHITE"; }
 
-e2e_pack
-menu_list "EXE|Alarm Clock|KZOALARM"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOALARM 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOALARM is not in the menu's place"
+menu_start_program "Alarm Clock" KZOALARM
 e2e_wait_pixel "$E2E_WIN" 250 16 "$ALARM_CASE" "the case's flat top" 5
 e2e_shot "$E2E_WIN" clock
 e2e_expect_pixel "$E2E_SHOT" 245 16 "$ALARM_BLUE" "the roof's slope"

@@ -12,15 +12,7 @@ cpu_limit=${ART_CPU_LIMIT:-10}  # per cent of one core; a shared runner is noisy
 count_colour() { e2e_count_colour "$1" 0 0 "$(identify -format %w "$1")" "$(identify -format %h "$1")" "$2"; }
 differing() { { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{print int($1)}'; }
 
-e2e_pack
-menu_list "EXE|Pattern Show|KZOART"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOART 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOART is not in the menu's place"
+menu_start_program "Pattern Show" KZOART
 # The quilt is drawn in a moment; its lines and edges make up a sixth of the screen or more.
 start=$SECONDS
 while :; do

@@ -21,15 +21,7 @@ wait_block() {
   done
 }
 
-e2e_pack
-menu_list "EXE|Bulls and Cows|KZOBULL"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOBULL 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOBULL is not in the menu's place"
+menu_start_program "Bulls and Cows" KZOBULL
 wait_block 7 39 "the columns question"
 e2e_expect_pixel "$E2E_SHOT" 4 4 "$BULLS_RED" "the background"
 [ "$(menu_count "$E2E_SHOT" 208 16 216 16 "$BULLS_YELLOW")" -gt 0 ] || e2e_fail "no title on row 2"

@@ -10,19 +10,11 @@ CLOCK_LIT=55FF55    # attribute 10, the standard light green
 WHITE=FFFFFF
 
 # cell_white PNG ROW COL: the white pixels of that text cell.
-cell_white() { menu_count "$1" $((8 * ($3 - 1))) $((16 * ($2 - 1))) 8 16 "$WHITE"; }
+cell_white() { menu_cell_count "$1" "$2" "$3" "$WHITE"; }
 # colon_lit PNG: the lit pixels of the colon's upper box.
 colon_lit() { menu_count "$1" 275 190 21 21 "$CLOCK_LIT"; }
 
-e2e_pack
-menu_list "EXE|Digital Clock|KZOCLOCK"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOCLOCK 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOCLOCK is not in the menu's place"
+menu_start_program "Digital Clock" KZOCLOCK
 e2e_wait_pixel "$E2E_WIN" 120 240 "$CLOCK_GREEN" "the dark green between cells 1 and 2" 5
 # Cell 4, x 470 to 569, holds the last digit of the minutes, whichever it is.
 menu_wait_colour "$E2E_WIN" 470 25 100 439 "$CLOCK_LIT" "digit in cell 4" 5

@@ -12,15 +12,7 @@ cpu_limit=${FLOWER_CPU_LIMIT:-10}  # per cent of one core; a shared runner is no
 
 base_colour() { [[ " $BASE_COLOURS " == *" $1 "* ]]; }
 
-e2e_pack
-menu_list "EXE|Rose Curve Show|KZOFLOWR"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOFLOWR 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOFLOWR is not in the menu's place"
+menu_start_program "Rose Curve Show" KZOFLOWR
 e2e_wait_pixel "$E2E_WIN" 10 10 "$DARK_BLUE" "the dark blue background" 5
 # The last pass starts at (540, 240) in attribute 4; the petals reach no further left than 100.
 e2e_shot "$E2E_WIN" rose

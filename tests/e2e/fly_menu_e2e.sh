@@ -9,15 +9,7 @@ CREATURE_BLUE=0000FF # attribute 0 of the creature: blue 63
 CREATURE_RED=AA0000  # attribute 4, standard in the first cycle
 WHITE=FFFFFF
 
-e2e_pack
-menu_list "EXE|Six Picture Show|KZOFLY"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOFLY 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOFLY is not in the menu's place"
+menu_start_program "Six Picture Show" KZOFLY
 # The bunny drawn to its last outline (a front paw's, grey), then its body, pupil and
 # background.
 e2e_wait_pixel "$E2E_WIN" 260 330 555555 "the bunny's left front paw" 5

@@ -24,15 +24,7 @@ letter_gone() {
   done
 }
 
-e2e_pack
-menu_list "EXE|Hangman|KZOHNGMN"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOHNGMN 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOHNGMN is not in the menu's place"
+menu_start_program "Hangman" KZOHNGMN
 # The title on row 2 from column 33, then the name's line on row 5.
 menu_wait_colour "$E2E_WIN" 256 16 104 16 "$HANGMAN_YELLOW" "title" 5
 menu_wait_colour "$E2E_WIN" 0 64 176 16 "$HANGMAN_WHITE" "name prompt" 5

@@ -97,6 +97,23 @@ menu_click() {
   xdotool mouseup 1
 }
 
+# menu_start_program DESCRIPTION NAME: the pack with a list of that one "EXE" item; the menu
+# starts, the item is clicked and NAME.EXE comes up in the menu's place (the same process,
+# menu_pid), its window in E2E_WIN.
+menu_start_program() {
+  e2e_pack
+  menu_list "EXE|$1|$2"
+  e2e_start KZOMENU.EXE
+  menu_shown
+  menu_pid=$E2E_PID
+  menu_click "$E2E_WIN" 150 88
+  e2e_window "$2" 10
+  [ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "$2 is not in the menu's place"
+}
+
+# menu_cell_count PNG ROW COLUMN RRGGBB: pixels of that colour in a text cell of a shot.
+menu_cell_count() { menu_count "$1" $((8 * ($3 - 1))) $((16 * ($2 - 1))) 8 16 "$4"; }
+
 # menu_back_and_exit MENU_PID: F10 in the pack program's window $E2E_WIN brings the menu back
 # in the same process (the program started in its place), and EXIT ends it with status 0.
 menu_back_and_exit() {

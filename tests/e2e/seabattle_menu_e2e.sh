@@ -6,15 +6,7 @@ source "$(dirname "$0")/menu_lib.sh"
 
 SEA_YELLOW=FFFF55
 
-e2e_pack
-menu_list "EXE|Sea Battle|KZOSEA"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOSEA 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOSEA is not in the menu's place"
+menu_start_program "Sea Battle" KZOSEA
 # The title on row 1 from column 33, then the placement's message on row 29.
 menu_wait_colour "$E2E_WIN" 256 0 112 16 "$SEA_YELLOW" "title" 5
 menu_wait_colour "$E2E_WIN" 0 448 200 16 "$SEA_YELLOW" "placement message" 5

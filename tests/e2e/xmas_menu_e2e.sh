@@ -16,15 +16,7 @@ rss_growth_limit_kb=1024
 # The process's resident size in kB.
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 
-e2e_pack
-menu_list "EXE|Winter Scene|KZOXMAS"
-e2e_start KZOMENU.EXE
-menu_shown
-menu_pid=$E2E_PID
-
-menu_click "$E2E_WIN" 150 88
-e2e_window KZOXMAS 10
-[ "$(xdotool getwindowpid "$E2E_WIN")" = "$menu_pid" ] || e2e_fail "KZOXMAS is not in the menu's place"
+menu_start_program "Winter Scene" KZOXMAS
 # The banner is the scene's last drawing; the sky is bright until the first steps.
 e2e_wait_pixel "$E2E_WIN" 190 440 "$BANNER_RED" "the banner's lower bar" 5
 e2e_shot "$E2E_WIN" scene
