@@ -12,20 +12,12 @@
 
 namespace {
 
+using kzo_test::Failure;
 using platform::BasicError;
 using platform::ErrorCode;
 
 class DosTest : public ::testing::Test {
  protected:
-  ErrorCode Failure(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const BasicError& e) {
-      return e.code();
-    }
-    ADD_FAILURE() << "no error";
-    return ErrorCode::kIllegalFunctionCall;
-  }
   kzo_test::ScratchDir dir;
   platform::HeadlessBackend hb;
   platform::Machine m{hb};

@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using kzo_test::Failure;
 using platform::BasicError;
 using platform::ErrorCode;
 using platform::RecordFile;
@@ -26,15 +27,6 @@ using platform::TextWriter;
 
 class FileSafetyTest : public ::testing::Test {
  protected:
-  ErrorCode Failure(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const BasicError& e) {
-      return e.code();
-    }
-    ADD_FAILURE() << "no error";
-    return ErrorCode::kIllegalFunctionCall;
-  }
   kzo_test::ScratchDir outside;  // a directory the program must never reach
   fs::path target = outside.path() / "TARGET";
   kzo_test::ScratchDir dir;

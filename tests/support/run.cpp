@@ -10,6 +10,16 @@
 
 namespace kzo_test {
 
+platform::ErrorCode Failure(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const platform::BasicError& e) {
+    return e.code();
+  }
+  ADD_FAILURE() << "no error";
+  return platform::ErrorCode::kIllegalFunctionCall;
+}
+
 ScratchDir::ScratchDir() : old_(std::filesystem::current_path()) {
   std::random_device rd;
   path_ = std::filesystem::temp_directory_path() /

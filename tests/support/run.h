@@ -2,12 +2,17 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/machine.h"
 
 namespace kzo_test {
+
+// The code of the error that `action` stops with; a test failure when it stops with none.
+platform::ErrorCode Failure(const std::function<void()>& action);
 
 // A fresh, empty current directory for the test; the old one comes back at the end.
 class ScratchDir {
